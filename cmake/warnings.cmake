@@ -1,0 +1,6 @@
+add_library(bojaro_warnings INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(bojaro_warnings INTERFACE -Wall -Wextra -Wpedantic)
+elseif(MSVC)
+    target_compile_options(bojaro_warnings INTERFACE /W4 /utf-8)
+endif()

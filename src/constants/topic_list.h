@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+// One lesson topic: three parallel sequences of the same length N ≥ 1. Entry i
+// is (image[i], title[i], describe[i]). Texts are UTF-8; picture paths are
+// media paths ("media/…").
+struct TopicList {
+    std::span<const char* const> image;
+    std::span<const char* const> title;
+    std::span<const char* const> describe;
+
+    std::size_t size() const { return image.size(); }
+};
+
+// Builds a list from three arrays whose lengths the compiler checks.
+template <std::size_t N>
+constexpr TopicList make_topic_list(const std::array<const char*, N>& image,
+                                    const std::array<const char*, N>& title,
+                                    const std::array<const char*, N>& describe)
+{
+    static_assert(N >= 1, "a topic has at least one entry");
+    return TopicList{image, title, describe};
+}

@@ -1,0 +1,25 @@
+#include "link_button.h"
+
+#include "main/media.h"
+#include "main/style.h"
+#include "main/trace.h"
+#include "open_url.h"
+
+QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& spec, int font_pt,
+                              QSize icon_size)
+{
+    auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
+    button->setObjectName(QLatin1String(spec.object_name));
+    button->setFont(style::arial(font_pt));
+    button->setGeometry(spec.rect);
+    button->setIcon(load_icon(spec.icon));
+    button->setIconSize(icon_size);
+    button->setStyleSheet(style::link_button(spec.fill, spec.padding_px));
+    const char* trace_text = spec.trace;
+    const char* target = spec.target;
+    QObject::connect(button, &QPushButton::clicked, button, [trace_text, target] {
+        trace::line(trace_text);
+        open_url(QString::fromUtf8(target));
+    });
+    return button;
+}

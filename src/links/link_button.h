@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+#include <QRect>
+#include <QSize>
+
+// The filled, left-aligned link buttons of the settings and tip panels.
+struct LinkButtonSpec {
+    const char* object_name;
+    const char* caption;
+    QRect rect;
+    const char* icon; // media path
+    const char* fill;
+    int padding_px;
+    const char* trace;
+    const char* target; // URL handed to open_url on click
+};
+
+// Builds the button; a click writes the trace line, then opens the target.
+QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& spec, int font_pt,
+                              QSize icon_size);

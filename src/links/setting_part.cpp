@@ -1,0 +1,43 @@
+#include "setting_part.h"
+
+#include "build_settings.h"
+#include "link_button.h"
+#include "main/style.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace {
+using namespace build_settings;
+const std::array<LinkButtonSpec, 5> links{{
+    {"button_bug_report", "  Bug Report", {140, 30, 280, 50}, "media/Extras/mail.png",
+     palette::settings, 10, "Bug report Clicked!", support_mail_url},
+    {"button_bojaro_web", "  Bojaro Webseite", {140, 110, 280, 50}, "media/Extras/globe.png",
+     palette::settings, 10, "Bojaro Web Clicked!", web_site_url},
+    {"button_bojaro_twitter", "  Bojaro Twitter", {140, 190, 280, 50},
+     "media/Extras/message.png", palette::settings, 10, "Bojaro Twitter Clicked!", twitter_url},
+    {"button_other_apps", "  Other Apps", {140, 270, 280, 50}, "media/Extras/app.png",
+     palette::settings, 10, "Other Apps Clicked!", other_apps_url},
+    {"button_apple_bojaro", "  Universelle Apple App", {140, 350, 280, 50},
+     "media/Extras/deviceCloud.png", palette::settings, 5, "Apple Bojaro Clicked!", apple_app_url},
+}};
+} // namespace
+
+SettingPart::SettingPart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SettingPart"));
+    setMinimumSize(570, 500);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(style::panel_frame(palette::settings));
+
+    for (const LinkButtonSpec& spec : links)
+        make_link_button(this, spec, 16, QSize(35, 60));
+
+    auto* label_version = new QLabel(QStringLiteral("VERSION: %1").arg(QLatin1String(version)), this);
+    label_version->setObjectName(QStringLiteral("label_version"));
+    label_version->setGeometry(140, 420, 280, 50);
+    label_version->setAlignment(Qt::AlignCenter);
+    label_version->setWordWrap(true);
+    label_version->setStyleSheet(style::transparent_label({.font_pt = 14, .border_none = true}));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Start-up: application id (Windows), the Qt application with its icon, the
+// main window, the event loop. Returns the process's exit status.
+int run_application(int argc, char** argv);

@@ -1,0 +1,80 @@
+#include "main_window.h"
+
+#include "build_settings.h"
+#include "links/donate_part.h"
+#include "links/setting_part.h"
+#include "media.h"
+#include "quiz_parts/quiz_part.h"
+#include "style.h"
+#include "topic_browser/engine_part.h"
+#include "topic_browser/sail_part.h"
+#include "trace.h"
+#include "weather/weather_part.h"
+
+#include <array>
+
+namespace {
+
+struct SectionSpec {
+    const char* object_name;
+    const char* caption;
+    QRect rect;
+    const char* icon;
+    const char* colour;
+    const char* trace;
+    QWidget* (*build)(QWidget* parent);
+};
+
+const std::array<SectionSpec, 6> sections{{
+    {"button_sail", "   Unter Segel", {20, 20, 200, 70}, "media/MenuIcons/sail_icon.png",
+     palette::sail, "Button Sail Clicked!", [](QWidget* p) -> QWidget* { return new SailPart(p); }},
+    {"button_engine", "   Unter Motor", {20, 105, 180, 70}, "media/MenuIcons/engine_icon.png",
+     palette::engine, "Button Engine Clicked!",
+     [](QWidget* p) -> QWidget* { return new EnginePart(p); }},
+    {"button_quiz", "   Quizze", {20, 190, 180, 70}, "media/MenuIcons/quiz_icon.png",
+     palette::quiz, "Button Quizze Clicked!", [](QWidget* p) -> QWidget* { return new QuizPart(p); }},
+    {"button_weather", "   Wetter", {20, 275, 180, 70}, "media/MenuIcons/weather_icon.png",
+     palette::weather, "Button Weather Clicked!",
+     [](QWidget* p) -> QWidget* {
+         return new WeatherPart(p, QString::fromUtf8(build_settings::default_city));
+     }},
+    {"button_setting", "   Einstellung", {20, 360, 180, 70}, "media/MenuIcons/gear_icon.png",
+     palette::settings, "Button Settings Clicked!",
+     [](QWidget* p) -> QWidget* { return new SettingPart(p); }},
+    {"button_tip", "   Trinkgeld", {20, 445, 180, 70}, "media/MenuIcons/gift_icon.png",
+     palette::tip, "Button Donate Clicked!",
+     [](QWidget* p) -> QWidget* { return new DonatePart(p); }},
+}};
+
+constexpr QRect content_area{250, 20, 570, 500};
+
+} // namespace
+
+MainWindow::MainWindow() : panel_(content_area)
+{
+    setFixedSize(850, 550);
+    setWindowTitle(QStringLiteral("Bojaro - Binnentheorie"));
+    setWindowIcon(load_icon(u"media/icon.ico"));
+
+    for (int i = 0; i < int(sections.size()); ++i) {
+        const SectionSpec& spec = sections[std::size_t(i)];
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        button->setObjectName(QLatin1String(spec.object_name));
+        button->setFont(style::arial(13));
+        button->setGeometry(spec.rect);
+        button->setIcon(load_icon(spec.icon));
+        button->setIconSize(QSize(40, 40));
+        button->setStyleSheet(style::section_button(spec.colour, i == 0));
+        connect(button, &QPushButton::clicked, this, [this, i] { show_section(i); });
+        buttons_.push_back(button);
+    }
+    // The start panel is the sail panel, built without a trace line.
+    panel_.replace(sections.front().build(this));
+}
+
+void MainWindow::show_section(int index)
+{
+    const SectionSpec& spec = sections[std::size_t(index)];
+    trace::line(spec.trace);
+    panel_.replace(spec.build(this));
+}

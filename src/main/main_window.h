@@ -1,0 +1,32 @@
+#pragma once
+
+// How the pieces meet: MainWindow holds six section buttons and one panel slot
+// (WidgetSlot). Each section button builds a new panel: the topic browser
+// (SailPart, EnginePart: TabbedPanel + TopicPage over constants/), the quiz
+// (QuizPart: TabbedPanel + QuizPage over quiz_constant), WeatherPart (over
+// fetch_weather) and the link panels (SettingPart, DonatePart over open_url).
+// Look comes from style.h, pictures through media.h, trace lines through trace.h.
+
+#include "widget_slot.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+
+#include <vector>
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+
+    // What a click on section button `index` (0 = "   Unter Segel" … 5 =
+    // "   Trinkgeld") does: trace line, then a newly built panel of that section.
+    void show_section(int index);
+
+    QWidget* panel() const { return panel_.current(); }
+    QPushButton* section_button(int index) const { return buttons_[std::size_t(index)]; }
+
+private:
+    std::vector<QPushButton*> buttons_;
+    WidgetSlot panel_;
+};

@@ -1,0 +1,101 @@
+#include "style.h"
+
+namespace style {
+
+QString section_button(const char* border_colour, bool margin_right)
+{
+    return QStringLiteral("QPushButton { padding: 10px; border-radius: 15px; border: 3px solid %1; "
+                          "text-align: left;%2 }"
+                          "QPushButton:hover { background-color: %3; }")
+        .arg(QLatin1String(border_colour),
+             margin_right ? QStringLiteral(" margin-right: 20px;") : QString(),
+             QLatin1String(palette::hover_tint));
+}
+
+QString panel_frame(const char* frame_colour, const char* background)
+{
+    return QStringLiteral("background: %1; border-radius: 15px; border: 3px solid %2;")
+        .arg(QLatin1String(background), QLatin1String(frame_colour));
+}
+
+QString page_frame()
+{
+    return QStringLiteral("background: %1; border: 0px solid %2;")
+        .arg(QLatin1String(palette::window), QLatin1String(palette::sail));
+}
+
+QString tab_button()
+{
+    return QStringLiteral("QPushButton { padding: 10px; border-radius: 15px; border: 0px solid %1; "
+                          "text-align: center; background-color: rgba(255, 255, 255, 0.0); }"
+                          "QPushButton:hover { background-color: %2; }")
+        .arg(QLatin1String(palette::tip), QLatin1String(palette::hover_tint));
+}
+
+QString pager_arrow()
+{
+    return QStringLiteral("QPushButton { border-radius: 25px; border: 0px solid %1; "
+                          "text-align: center; }"
+                          "QPushButton:hover { background-color: %2; }")
+        .arg(QLatin1String(palette::sail), QLatin1String(palette::hover_tint));
+}
+
+QString link_button(const char* fill, int padding_px)
+{
+    return QStringLiteral("QPushButton { padding: %1px; border-radius: 8px; background: %2; "
+                          "text-align: left; border: none; }"
+                          "QPushButton:hover { background-color: %3; }")
+        .arg(padding_px)
+        .arg(QLatin1String(fill), QLatin1String(palette::light_hover_tint));
+}
+
+QString transparent_label(const Label& label)
+{
+    QString sheet = QStringLiteral("background-color: %1; font-size: %2pt;")
+                        .arg(QLatin1String(palette::transparent))
+                        .arg(label.font_pt);
+    if (label.colour)
+        sheet += QStringLiteral(" color: %1;").arg(QLatin1String(label.colour));
+    if (label.weight)
+        sheet += QStringLiteral(" font-weight: %1;").arg(QLatin1String(label.weight));
+    if (label.border_none)
+        sheet += QStringLiteral(" border: none;");
+    if (label.text_align)
+        sheet += QStringLiteral(" text-align: %1;").arg(QLatin1String(label.text_align));
+    return sheet;
+}
+
+QString filled_button(const char* fill, const char* hover, int padding_px, const char* text_align,
+                      const char* text_colour)
+{
+    const QString colour =
+        text_colour ? QStringLiteral(" color: %1;").arg(QLatin1String(text_colour)) : QString();
+    return QStringLiteral("QPushButton { padding: %1px; border-radius: 15px; background: %2;%3 "
+                          "text-align: %4; }"
+                          "QPushButton:hover { background-color: %5; }")
+        .arg(padding_px)
+        .arg(QLatin1String(fill), colour, QLatin1String(text_align), QLatin1String(hover));
+}
+
+QString city_text_box()
+{
+    return QStringLiteral("background: %1; color: %2; padding: 2px; font-size: 13pt; "
+                          "font-weight: semibold;")
+        .arg(QLatin1String(palette::white), QLatin1String(palette::weather));
+}
+
+QString search_button()
+{
+    return QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px; "
+                          "text-align: center; font-size: 13pt; font-weight: semibold; }"
+                          "QPushButton:hover { background-color: %3; }")
+        .arg(QLatin1String(palette::confirm), QLatin1String(palette::white),
+             QLatin1String(palette::hover_tint));
+}
+
+QFont arial(int point_size)
+{
+    return QFont(QStringLiteral("Arial"), point_size);
+}
+
+} // namespace style

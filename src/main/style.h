@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The look every screen shares: the palette, the style-sheet patterns and the
+// fonts. Widgets ask here for their sheet; no other file writes a colour.
+namespace palette {
+inline constexpr const char* sail = "#EB3B5A";
+inline constexpr const char* engine = "#FF3B30";
+inline constexpr const char* quiz = "#FF9500";
+inline constexpr const char* weather = "#34C759";
+inline constexpr const char* settings = "#AF52DE";
+inline constexpr const char* tip = "#30B0C7";
+inline constexpr const char* tip_accent = "#BFA600";
+inline constexpr const char* confirm = "#7ED321";
+inline constexpr const char* confirm_hover = "#498408";
+inline constexpr const char* answer_hover = "#A45119";
+inline constexpr const char* white = "#fff";
+inline constexpr const char* hover_tint = "rgba(27, 109, 123, 0.3)";
+inline constexpr const char* light_hover_tint = "rgba(27, 109, 123, 0.1)";
+inline constexpr const char* transparent = "rgba(255, 255, 255, 0)";
+inline constexpr const char* window = "palette(window)";
+} // namespace palette
+
+namespace style {
+
+// Section buttons of the main window; only the sail button keeps a right margin.
+QString section_button(const char* border_colour, bool margin_right);
+// Set without a selector on a panel, so it reaches every widget inside unless
+// that widget overrides it.
+QString panel_frame(const char* frame_colour, const char* background = palette::window);
+QString page_frame();
+QString tab_button();
+QString pager_arrow();
+// Link buttons of the settings and tip panels: `fill` gives way to the light
+// hover tint under the pointer.
+QString link_button(const char* fill, int padding_px);
+
+struct Label {
+    int font_pt;
+    const char* colour = nullptr;      // none: the palette's text colour
+    const char* weight = nullptr;      // style-sheet keyword, e.g. "semibold"
+    bool border_none = false;          // labels sitting directly on a framed panel
+    const char* text_align = nullptr;  // declared, though Qt applies it to buttons only
+};
+QString transparent_label(const Label& label);
+
+// Filled push buttons with a hover colour (quiz answers, quiz continue, weather search).
+QString filled_button(const char* fill, const char* hover, int padding_px, const char* text_align,
+                      const char* text_colour = nullptr);
+
+// The weather panel's city box and search button: 13 pt semibold; they keep the
+// panel's inherited border and radius.
+QString city_text_box();
+QString search_button();
+
+QFont arial(int point_size);
+
+} // namespace style

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "widget_slot.h"
+
+#include <QIcon>
+#include <QPushButton>
+#include <QWidget>
+
+#include <span>
+#include <vector>
+
+// One tab of a tabbed panel: the button and the page it builds.
+struct TabSpec {
+    const char* object_name; // e.g. "button_wind"
+    const char* caption;
+    int x;                   // tabs sit at y 445, 120 × 40
+    const char* icon;        // media paths
+    const char* active_icon;
+    const char* trace;       // written first on every click
+    QWidget* (*build_page)(QWidget* parent);
+};
+
+// A framed section panel with a row of tab buttons along its bottom edge and
+// one page above them. The topic panels and the quiz panel are configurations
+// of it. The active tab is shown only by its icon.
+class TabbedPanel : public QWidget {
+    Q_OBJECT
+public:
+    TabbedPanel(QWidget* parent, const char* frame_colour, std::span<const TabSpec> tabs);
+
+    // What a click on tab `index` does: trace line, icons, a new page.
+    void select(int index);
+
+    QWidget* page() const { return page_.current(); }
+    QPushButton* tab(int index) const { return buttons_[std::size_t(index)]; }
+    int tab_count() const { return int(buttons_.size()); }
+
+private:
+    void mark_active(int index);
+
+    std::span<const TabSpec> tabs_;
+    std::vector<QPushButton*> buttons_;
+    std::vector<QIcon> icons_;
+    std::vector<QIcon> active_icons_;
+    WidgetSlot page_;
+};

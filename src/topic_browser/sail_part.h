@@ -1,0 +1,10 @@
+#pragma once
+
+#include "main/tabbed_panel.h"
+
+// The "Unter Segel" section: five topic tabs over the sail lessons.
+class SailPart : public TabbedPanel {
+    Q_OBJECT
+public:
+    explicit SailPart(QWidget* parent);
+};

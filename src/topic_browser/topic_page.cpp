@@ -1,0 +1,88 @@
+#include "topic_page.h"
+
+#include "main/media.h"
+#include "main/style.h"
+#include "main/trace.h"
+
+namespace {
+QPushButton* make_arrow(QWidget* parent, const char* object_name, QRect rect, const char* icon)
+{
+    auto* button = new QPushButton(QString(), parent);
+    button->setObjectName(QLatin1String(object_name));
+    button->setFont(style::arial(16));
+    button->setGeometry(rect);
+    button->setIcon(load_icon(icon));
+    button->setIconSize(QSize(50, 50));
+    button->setStyleSheet(style::pager_arrow());
+    return button;
+}
+} // namespace
+
+TopicPage::TopicPage(QWidget* parent, const TopicPageConfig& config)
+    : QWidget(parent), config_(config)
+{
+    setObjectName(QLatin1String(config.name));
+    setMinimumSize(530, 350);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(style::page_frame());
+
+    label_image = new QLabel(this);
+    label_image->setObjectName(QStringLiteral("label_image"));
+    label_image->setGeometry(145, 0, 260, 260);
+
+    label_headline = new QLabel(this);
+    label_headline->setObjectName(QStringLiteral("label_headline"));
+    label_headline->setGeometry(config.headline_rect);
+    label_headline->setStyleSheet(style::transparent_label({12, palette::sail, "semibold"}));
+    label_headline->setAlignment(Qt::AlignCenter);
+    label_headline->setTextFormat(Qt::PlainText);
+
+    label_text = new QLabel(this);
+    label_text->setObjectName(QStringLiteral("label_text"));
+    label_text->setGeometry(110, 260, 300, 260);
+    label_text->setStyleSheet(style::transparent_label({11}));
+    label_text->setWordWrap(true);
+    label_text->setAlignment(Qt::AlignJustify);
+    label_text->setTextFormat(Qt::PlainText);
+
+    label_info = new QLabel(this);
+    label_info->setObjectName(QStringLiteral("label_info"));
+    label_info->setGeometry(148, 0, 220, 20);
+    label_info->setStyleSheet(style::transparent_label({10, palette::sail, "medium"}));
+    label_info->setWordWrap(true);
+    label_info->setAlignment(Qt::AlignCenter);
+
+    button_forward = make_arrow(this, "button_forward", {466, 340, 50, 50}, config.forward_icon);
+    button_back = make_arrow(this, "button_back", {15, 340, 50, 50}, config.back_icon);
+    connect(button_forward, &QPushButton::clicked, this, &TopicPage::handle_forward);
+    connect(button_back, &QPushButton::clicked, this, &TopicPage::handle_back);
+
+    show_entry();
+}
+
+void TopicPage::handle_forward()
+{
+    trace::line("Button Forward Clicked!");
+    ++num_index_;
+    show_entry();
+}
+
+void TopicPage::handle_back()
+{
+    trace::line("Button Back Clicked!");
+    --num_index_;
+    show_entry();
+}
+
+void TopicPage::show_entry()
+{
+    const TopicList& list = *config_.list;
+    const auto i = std::size_t(num_index_);
+    label_image->setPixmap(load_picture(list.image[i]));
+    label_headline->setText(QString::fromUtf8(list.title[i]));
+    label_text->setText(QString::fromUtf8(list.describe[i]));
+    label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()));
+    // An arrow that would lead out of the list is never offered.
+    button_back->setVisible(num_index_ > 0);
+    button_forward->setVisible(std::size_t(num_index_) + 1 < list.size());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "topic_page.h"
+
+// The ten configured topic pages, one per topic tab.
+namespace topic_pages {
+extern const TopicPageConfig SailOne, SailTwo, SailThree, SailFour, SailFive;
+extern const TopicPageConfig EngineOne, EngineTwo, EngineThree, EngineFour, EngineFive;
+} // namespace topic_pages
+
+// A page builder for a tab row (TabSpec::build_page).
+template <const TopicPageConfig& Config>
+QWidget* build_topic_page(QWidget* parent)
+{
+    return new TopicPage(parent, Config);
+}

@@ -1,0 +1,46 @@
+#include "test_support.h"
+
+#include "main/media.h"
+#include "main/trace.h"
+
+#include <QIcon>
+#include <QTest>
+
+TraceCapture::TraceCapture() : lines_(std::make_shared<QStringList>())
+{
+    auto lines = lines_;
+    trace::set_sink([lines](std::string_view text) {
+        lines->append(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    });
+}
+
+TraceCapture::~TraceCapture()
+{
+    trace::set_sink({});
+}
+
+QStringList TraceCapture::take()
+{
+    QStringList out = *lines_;
+    lines_->clear();
+    return out;
+}
+
+void use_built_media()
+{
+    const QByteArray root = qgetenv("BOJARO_TEST_MEDIA_ROOT");
+    if (!root.isEmpty())
+        set_media_root(QString::fromLocal8Bit(root));
+}
+
+void click(QAbstractButton* button)
+{
+    QVERIFY2(button, "no such button");
+    QVERIFY2(button->isVisible(), qPrintable(button->objectName() + " is hidden"));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+bool same_icon(const QIcon& a, const QIcon& b, QSize size)
+{
+    return a.pixmap(size).toImage() == b.pixmap(size).toImage();
+}

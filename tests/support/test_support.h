@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+// Collects trace lines for as long as it lives, instead of standard output.
+class TraceCapture {
+public:
+    TraceCapture();
+    ~TraceCapture();
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    const QStringList& lines() const { return *lines_; }
+    // Returns the lines so far and forgets them.
+    QStringList take();
+
+private:
+    std::shared_ptr<QStringList> lines_;
+};
+
+// Points the media lookup at the built media tree (set by CTest).
+void use_built_media();
+
+// A real mouse click in the middle of a visible button.
+void click(QAbstractButton* button);
+
+// Whether two icons draw the same pixels at `size`.
+bool same_icon(const QIcon& a, const QIcon& b, QSize size);

@@ -1,0 +1,76 @@
+// Renders one vector source of the artwork tree to the raster file the program
+// loads. Usage:
+//   render_art SOURCE.svg OUTPUT.png WIDTH HEIGHT [OUTPUT@2x.png]
+//   render_art SOURCE.svg OUTPUT.ico SIZE        (16 … 256 in one file)
+// Exits non-zero, saying why on stderr, when the source cannot be read or
+// the output cannot be written, so a broken picture fails the build.
+#include "ico_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+namespace {
+
+QImage render(QSvgRenderer& renderer, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(0, 0, width, height));
+    painter.end();
+    return image;
+}
+
+int fail(const char* what, const QString& path)
+{
+    std::fprintf(stderr, "render_art: %s: %s\n", what, qPrintable(path));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Rendering needs fonts but no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: render_art SOURCE.svg OUTPUT WIDTH [HEIGHT] [OUTPUT@2x]\n");
+        return 2;
+    }
+    const QString source = args[1];
+    const QString output = args[2];
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid())
+        return fail("not a readable SVG", source);
+    QDir().mkpath(QFileInfo(output).absolutePath());
+
+    if (output.endsWith(QLatin1String(".ico"))) {
+        QList<QImage> images;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            images.append(render(renderer, size, size));
+        return write_ico(output, images) ? 0 : fail("cannot write", output);
+    }
+
+    if (args.size() < 5)
+        return fail("missing HEIGHT for", output);
+    const int width = args[3].toInt();
+    const int height = args[4].toInt();
+    if (width <= 0 || height <= 0)
+        return fail("bad size for", output);
+    if (!render(renderer, width, height).save(output, "PNG"))
+        return fail("cannot write", output);
+    if (args.size() > 5 && !render(renderer, 2 * width, 2 * height).save(args[5], "PNG"))
+        return fail("cannot write", args[5]);
+    return 0;
+}
