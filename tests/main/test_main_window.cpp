@@ -1,20 +1,138 @@
 #include "main/main_window.h"
 #include "support/test_support.h"
+#include "topic_browser/topic_page.h"
 
 #include <QTest>
+
+namespace {
+// Everything in the window that is not a section button: the panels.
+QList<QWidget*> panels(const MainWindow& window)
+{
+    QList<QWidget*> out;
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QPushButton*>(child))
+            out.append(child);
+    return out;
+}
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { use_built_media(); }
-    void fixed_size();
+    void window_is_fixed();
+    void start_shows_sail_panel_silently();
+    void section_buttons_data();
+    void section_buttons();
+    void section_click_traces_then_builds_fresh_panel_data();
+    void section_click_traces_then_builds_fresh_panel();
+    void one_panel_after_many_clicks();
 };
 
-void TestMainWindow::fixed_size()
+void TestMainWindow::window_is_fixed()
 {
     MainWindow window;
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Bojaro - Binnentheorie"));
     QCOMPARE(window.minimumSize(), QSize(850, 550));
     QCOMPARE(window.maximumSize(), QSize(850, 550));
+    window.resize(1000, 700);
+    QCOMPARE(window.size(), QSize(850, 550));
+}
+
+void TestMainWindow::start_shows_sail_panel_silently()
+{
+    TraceCapture trace;
+    MainWindow window;
+    window.show();
+    QVERIFY(trace.lines().isEmpty());
+    QCOMPARE(panels(window).size(), 1);
+    QWidget* panel = window.panel();
+    QCOMPARE(panel->objectName(), QStringLiteral("SailPart"));
+    QCOMPARE(panel->geometry(), QRect(250, 20, 570, 500));
+    auto* page = panel->findChild<TopicPage*>();
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("SailOne"));
+    QCOMPARE(page->findChild<QLabel*>("label_info")->text(), QStringLiteral("Von 1 bis 5"));
+}
+
+void TestMainWindow::section_buttons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70);
+    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70);
+    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70);
+    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70);
+    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70);
+    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70);
+}
+
+void TestMainWindow::section_buttons()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, rect);
+    MainWindow window;
+    QPushButton* button = window.section_button(index);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->geometry(), rect);
+    QCOMPARE(button->iconSize(), QSize(40, 40));
+    QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(button->font().pointSize(), 13);
+    QVERIFY2(!button->icon().isNull(), "section icon missing from the media tree");
+}
+
+// The weather section is left to its own tests: building it makes a lookup.
+void TestMainWindow::section_click_traces_then_builds_fresh_panel_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("trace_line");
+    QTest::addColumn<QString>("panel_name");
+    QTest::newRow("sail") << 0 << "Button Sail Clicked!" << "SailPart";
+    QTest::newRow("engine") << 1 << "Button Engine Clicked!" << "EnginePart";
+    QTest::newRow("quiz") << 2 << "Button Quizze Clicked!" << "QuizPart";
+    QTest::newRow("settings") << 4 << "Button Settings Clicked!" << "SettingPart";
+    QTest::newRow("tip") << 5 << "Button Donate Clicked!" << "DonatePart";
+}
+
+void TestMainWindow::section_click_traces_then_builds_fresh_panel()
+{
+    QFETCH(int, index);
+    QFETCH(QString, trace_line);
+    QFETCH(QString, panel_name);
+    MainWindow window;
+    window.show();
+    TraceCapture trace;
+
+    QPointer<QWidget> before = window.panel();
+    click(window.section_button(index));
+    QCOMPARE(trace.take(), QStringList{trace_line});
+    QVERIFY(before.isNull()); // released, not hidden
+    QPointer<QWidget> first = window.panel();
+    QCOMPARE(first->objectName(), panel_name);
+    QCOMPARE(first->geometry(), QRect(250, 20, 570, 500));
+    QVERIFY(first->isVisible());
+
+    // The same section again: a new panel, the old one gone.
+    click(window.section_button(index));
+    QCOMPARE(trace.take(), QStringList{trace_line});
+    QVERIFY(first.isNull());
+    QCOMPARE(panels(window).size(), 1);
+}
+
+void TestMainWindow::one_panel_after_many_clicks()
+{
+    MainWindow window;
+    window.show();
+    TraceCapture trace;
+    for (int round = 0; round < 5; ++round)
+        for (int index : {0, 1, 2, 4, 5, 1, 0})
+            click(window.section_button(index));
+    QCOMPARE(panels(window).size(), 1);
+    QCOMPARE(window.panel()->objectName(), QStringLiteral("SailPart"));
+    QCOMPARE(trace.lines().size(), 35);
 }
 
 QTEST_MAIN(TestMainWindow)

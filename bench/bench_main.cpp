@@ -1,0 +1,21 @@
+// Benchmarks run inside a real QApplication (offscreen unless a platform is
+// chosen), with the built media tree, and with trace lines discarded.
+#include "main/media.h"
+#include "main/trace.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    set_media_root(QStringLiteral(BOJARO_MEDIA_DIR));
+    trace::set_sink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

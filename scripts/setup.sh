@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Bojaro and then either runs the program or
+# passes the tests:
+#   scripts/setup.sh run    install what is missing, build, start the program
+#   scripts/setup.sh test   the same plus the test tools, build, run every test
+# Build settings (see README) go in as environment: BOJARO_CMAKE_ARGS="-DBOJARO_WEATHER_API_KEY=…".
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+run | test) ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BOJARO_BUILD_DIR:-$root/build}
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
+    libcurl4-openssl-dev nlohmann-json3-dev fonts-liberation)
+if [ "$mode" = test ]; then
+    packages+=(xvfb xauth xdotool imagemagick python3 openssl ca-certificates
+        libbenchmark-dev clang locales)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    # The number formatting tests run under a German locale.
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+benchmarks=OFF
+[ "$mode" = test ] && benchmarks=ON
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -G Ninja -DBOJARO_BUILD_BENCHMARKS=$benchmarks ${BOJARO_CMAKE_ARGS:-}
+cmake --build "$build" -j "$(nproc)"
+
+if [ "$mode" = run ]; then
+    exec "$build/bojaro/bojaro"
+fi
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

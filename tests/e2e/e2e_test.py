@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""End-to-end check of the installed program.
+
+Installs the build tree into a scratch prefix, starts <prefix>/bin/bojaro from
+"/" inside its own Xvfb, clicks real buttons with xdotool and reads the trace
+lines from the program's standard output through a pipe. Every wait is on a
+condition (window mapped, line read) with a deadline, never a fixed sleep.
+"""
+import argparse
+import os
+import queue
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+WINDOW_TITLE = "Bojaro - Binnentheorie"
+SAIL_COLOUR = (0xEB, 0x3B, 0x5A)
+
+
+def fail(message):
+    print(f"FAIL: {message}", flush=True)
+    sys.exit(1)
+
+
+def start_xvfb():
+    """Starts Xvfb on a free display; returns (process, display string)."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        xvfb.kill()
+        fail("Xvfb did not start")
+    return xvfb, f":{number}"
+
+
+class Program:
+    def __init__(self, executable, cwd, env):
+        self.lines = queue.Queue()
+        self.process = subprocess.Popen([executable], cwd=cwd, env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        threading.Thread(target=self._pump, daemon=True).start()
+
+    def _pump(self):
+        for line in self.process.stdout:
+            self.lines.put(line.rstrip("\n"))
+
+    def expect(self, wanted, timeout=15):
+        try:
+            line = self.lines.get(timeout=timeout)
+        except queue.Empty:
+            fail(f"no trace line within {timeout} s, expected {wanted!r}")
+        if line != wanted:
+            fail(f"trace line {line!r}, expected {wanted!r}")
+        print(f"ok: {wanted}", flush=True)
+
+    def expect_silence(self):
+        if not self.lines.empty():
+            fail(f"unexpected trace line {self.lines.get()!r}")
+
+
+def xdotool(env, *args, timeout=20):
+    result = subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
+                            timeout=timeout)
+    if result.returncode != 0:
+        fail(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
+    return result.stdout.strip()
+
+
+def click(env, window, x, y):
+    """Clicks at (x, y) in the window's client coordinates."""
+    xdotool(env, "mousemove", "--window", window, "--sync", str(x), str(y))
+    xdotool(env, "click", "1")
+
+
+def screenshot_region(env, window, x, y, w, h):
+    """Returns the RGB pixels of a window region, read through ImageMagick."""
+    ppm = subprocess.run(["import", "-window", window, "-crop", f"{w}x{h}+{x}+{y}", "ppm:-"],
+                         env=env, capture_output=True, timeout=30).stdout
+    # P6 header: magic, width, height, maxval, each followed by white space.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while ppm[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not ppm[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(ppm[start:pos])
+    data = ppm[pos + 1:]
+    return [tuple(data[i:i + 3]) for i in range(0, len(data) - 2, 3)]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build-dir", required=True)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "import"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is not installed")
+
+    scratch = tempfile.mkdtemp(prefix="bojaro-e2e-")
+    prefix = os.path.join(scratch, "prefix")
+    subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix], check=True,
+                   stdout=subprocess.DEVNULL)
+    executable = os.path.join(prefix, "bin", "bojaro")
+    if not os.path.islink(executable):
+        fail("bin/bojaro is not a link into lib/bojaro")
+
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.pop("WAYLAND_DISPLAY", None)
+    program = None
+    try:
+        program = Program(executable, "/", env)
+        window = xdotool(env, "search", "--sync", "--name", f"^{WINDOW_TITLE}$",
+                         timeout=60).splitlines()[0]
+        xdotool(env, "windowfocus", "--sync", window)
+        geometry = dict(line.split("=", 1) for line in
+                        xdotool(env, "getwindowgeometry", "--shell", window).splitlines())
+        if (geometry["WIDTH"], geometry["HEIGHT"]) != ("850", "550"):
+            fail(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, expected 850x550")
+
+        # Start-up is silent; the first line comes with the first click.
+        program.expect_silence()
+
+        # The sail section icon is drawn: its colour inside the icon rectangle
+        # of "   Unter Segel" (button at 20,20; icon about 40x40 after the padding).
+        pixels = screenshot_region(env, window, 36, 36, 36, 36)
+        tinted = sum(1 for p in pixels if all(abs(a - b) < 40 for a, b in zip(p, SAIL_COLOUR)))
+        if tinted < 30:
+            fail(f"sail section icon not drawn ({tinted} pixels of its colour)")
+        print(f"ok: sail icon drawn ({tinted} pixels)", flush=True)
+
+        click(env, window, 110, 140)            # "   Unter Motor"
+        program.expect("Button Engine Clicked!")
+        click(env, window, 250 + 20 + 466 + 25, 20 + 20 + 340 + 25)  # forward arrow
+        program.expect("Button Forward Clicked!")
+        click(env, window, 250 + 20 + 15 + 25, 20 + 20 + 340 + 25)   # back arrow
+        program.expect("Button Back Clicked!")
+        click(env, window, 250 + 110 + 60, 20 + 445 + 20)            # engine tab "Schiffe"
+        program.expect("Button Ships Clicked!")
+
+        click(env, window, 110, 225)            # "   Quizze"
+        program.expect("Button Quizze Clicked!")
+        click(env, window, 250 + 20 + 127, 20 + 20 + 330)  # answer A of question 1 (accepted)
+        click(env, window, 250 + 20 + 375, 20 + 20 + 380)  # "  Weiter ..."
+        program.expect("1")
+
+        click(env, window, 110, 55)             # "   Unter Segel"
+        program.expect("Button Sail Clicked!")
+        program.expect_silence()
+        if program.process.poll() is not None:
+            fail("the program ended on its own")
+    finally:
+        if program is not None:
+            program.process.terminate()
+            try:
+                program.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                program.process.kill()
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("1 passed, 0 failed", flush=True)
+
+
+if __name__ == "__main__":
+    main()

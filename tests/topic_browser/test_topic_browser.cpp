@@ -1,0 +1,304 @@
+#include "constants/engine_constant.h"
+#include "constants/sail_constant.h"
+#include "main/media.h"
+#include "support/test_support.h"
+#include "topic_browser/engine_part.h"
+#include "topic_browser/sail_part.h"
+#include "topic_browser/topic_page.h"
+#include "topic_browser/topic_pages.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+enum class Section { Sail, Engine };
+
+std::unique_ptr<TabbedPanel> make_panel(Section section)
+{
+    if (section == Section::Sail)
+        return std::make_unique<SailPart>(nullptr);
+    return std::make_unique<EnginePart>(nullptr);
+}
+
+QString text_of(QWidget* page, const char* label)
+{
+    return page->findChild<QLabel*>(label)->text();
+}
+
+QPushButton* arrow(QWidget* page, const char* name)
+{
+    return page->findChild<QPushButton*>(name);
+}
+
+struct Tab {
+    const char* trace;
+    const char* page;
+    const char* icon;
+    const char* active_icon;
+    const TopicList* list;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Section)
+
+class TestTopicBrowser : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { use_built_media(); }
+    void new_panel_starts_at_first_tab();
+    void tab_click_data();
+    void tab_click();
+    void overlap_strip_goes_right_data();
+    void overlap_strip_goes_right();
+    void reclick_rebuilds_page_at_first_entry();
+    void one_page_after_many_clicks();
+    void pager_walks_whole_list_data();
+    void pager_walks_whole_list();
+    void short_lists_data();
+    void short_lists();
+    void missing_media_leaves_pictures_empty();
+};
+
+void TestTopicBrowser::new_panel_starts_at_first_tab()
+{
+    TraceCapture trace;
+    SailPart panel(nullptr);
+    panel.show();
+    QVERIFY(trace.lines().isEmpty());
+    QCOMPARE(panel.minimumSize(), QSize(570, 500));
+    QVERIFY(same_icon(panel.tab(0)->icon(), load_icon("media/OtherIcons/Sail/wind_icon_active.png"),
+                      {25, 25}));
+    QVERIFY(same_icon(panel.tab(1)->icon(), load_icon("media/OtherIcons/Sail/man_icon.png"), {25, 25}));
+    QWidget* page = panel.page();
+    QCOMPARE(page->objectName(), QStringLiteral("SailOne"));
+    QCOMPARE(page->geometry(), QRect(20, 20, 530, 400));
+    QCOMPARE(text_of(page, "label_headline"), QStringLiteral("Im Wind"));
+    QCOMPARE(text_of(page, "label_info"), QStringLiteral("Von 1 bis 5"));
+    QVERIFY(!arrow(page, "button_back")->isVisible());
+    QVERIFY(arrow(page, "button_forward")->isVisible());
+}
+
+void TestTopicBrowser::tab_click_data()
+{
+    QTest::addColumn<Section>("section");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("trace_line");
+    QTest::addColumn<QString>("page_name");
+    QTest::addColumn<QString>("active_icon");
+    QTest::addColumn<int>("entries");
+    const QString s = QStringLiteral("media/OtherIcons/Sail/");
+    const QString e = QStringLiteral("media/OtherIcons/Engine/");
+    QTest::newRow("sail Wind") << Section::Sail << 0 << "Button Wind Clicked!" << "SailOne"
+                               << s + "wind_icon_active.png" << 5;
+    QTest::newRow("sail Manöver") << Section::Sail << 1 << "Button Manoever Clicked!" << "SailTwo"
+                                  << s + "man_icon_active.png" << 6;
+    QTest::newRow("sail Regeln") << Section::Sail << 2 << "Button Rules Clicked!" << "SailThree"
+                                 << s + "rules_icon_active.png" << 4;
+    QTest::newRow("sail Lichter") << Section::Sail << 3 << "Button Lights Clicked!" << "SailFour"
+                                  << s + "lightt_icon_active.png" << 3;
+    QTest::newRow("sail Gebote") << Section::Sail << 4 << "Button Gebote Clicked!" << "SailFive"
+                                 << s + "rule_icon_active.png" << 15;
+    QTest::newRow("engine Regeln") << Section::Engine << 0 << "Button Rules Clicked!" << "EngineOne"
+                                   << s + "wind_icon_active.png" << 3;
+    QTest::newRow("engine Schiffe") << Section::Engine << 1 << "Button Ships Clicked!"
+                                    << "EngineTwo" << e + "bolt_icon_active.png" << 10;
+    QTest::newRow("engine Signale") << Section::Engine << 2 << "Button Signs Clicked!"
+                                    << "EngineThree" << e + "nosign_icon_active.png" << 11;
+    QTest::newRow("engine Brücken") << Section::Engine << 3 << "Button Bridge Clicked!"
+                                    << "EngineFour" << e + "bridge_icon_active.png" << 5;
+    QTest::newRow("engine Schleusen") << Section::Engine << 4 << "Button Schleuse Clicked!"
+                                      << "EngineFive" << e + "square_icon_active.png" << 3;
+}
+
+void TestTopicBrowser::tab_click()
+{
+    QFETCH(Section, section);
+    QFETCH(int, index);
+    QFETCH(QString, trace_line);
+    QFETCH(QString, page_name);
+    QFETCH(QString, active_icon);
+    QFETCH(int, entries);
+    auto panel = make_panel(section);
+    panel->show();
+    // Start from another tab so the icons really have to move.
+    const int other = index == 2 ? 4 : 2;
+    panel->select(other);
+    TraceCapture trace;
+
+    click(panel->tab(index));
+    QCOMPARE(trace.take(), QStringList{trace_line});
+    QWidget* page = panel->page();
+    QCOMPARE(page->objectName(), page_name);
+    QCOMPARE(text_of(page, "label_info"), QStringLiteral("Von 1 bis %1").arg(entries));
+    QVERIFY(same_icon(panel->tab(index)->icon(), load_icon(active_icon), {25, 25}));
+    QVERIFY(!same_icon(panel->tab(other)->icon(), panel->tab(index)->icon(), {25, 25}));
+    QVERIFY(!same_icon(panel->tab(other)->icon(), load_icon(active_icon), {25, 25}));
+}
+
+void TestTopicBrowser::overlap_strip_goes_right_data()
+{
+    QTest::addColumn<Section>("section");
+    QTest::addColumn<int>("left");
+    // Each right-hand tab starts inside its left neighbour's 120 pixels.
+    for (int left = 0; left < 4; ++left) {
+        QTest::addRow("sail %d|%d", left + 1, left + 2) << Section::Sail << left;
+        QTest::addRow("engine %d|%d", left + 1, left + 2) << Section::Engine << left;
+    }
+}
+
+void TestTopicBrowser::overlap_strip_goes_right()
+{
+    QFETCH(Section, section);
+    QFETCH(int, left);
+    auto panel = make_panel(section);
+    panel->show();
+    const QRect right_rect = panel->tab(left + 1)->geometry();
+    QVERIFY(right_rect.intersects(panel->tab(left)->geometry()));
+    const QPoint in_strip(right_rect.left() + 2, right_rect.center().y());
+    QWidget* hit = panel->childAt(in_strip);
+    QCOMPARE(hit, static_cast<QWidget*>(panel->tab(left + 1)));
+    TraceCapture trace;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(panel.get(), in_strip));
+    QCOMPARE(trace.lines().size(), 1);
+    static const char* const ordinals[] = {"One", "Two", "Three", "Four", "Five"};
+    const QString prefix = section == Section::Sail ? QStringLiteral("Sail") : QStringLiteral("Engine");
+    QCOMPARE(panel->page()->objectName(), prefix + QLatin1String(ordinals[left + 1]));
+}
+
+void TestTopicBrowser::reclick_rebuilds_page_at_first_entry()
+{
+    SailPart panel(nullptr);
+    panel.show();
+    TraceCapture trace;
+    click(panel.tab(1));
+    QPointer<QWidget> page = panel.page();
+    click(arrow(page, "button_forward"));
+    click(arrow(page, "button_forward"));
+    QCOMPARE(text_of(page, "label_info"), QStringLiteral("Von 3 bis 6"));
+
+    click(panel.tab(1));
+    QVERIFY(page.isNull());
+    QCOMPARE(text_of(panel.page(), "label_info"), QStringLiteral("Von 1 bis 6"));
+    QVERIFY(!arrow(panel.page(), "button_back")->isVisible());
+    QCOMPARE(trace.lines(), (QStringList{"Button Manoever Clicked!", "Button Forward Clicked!",
+                                         "Button Forward Clicked!", "Button Manoever Clicked!"}));
+}
+
+void TestTopicBrowser::one_page_after_many_clicks()
+{
+    EnginePart panel(nullptr);
+    panel.show();
+    TraceCapture trace;
+    for (int i = 0; i < 40; ++i)
+        click(panel.tab((i * 3) % 5));
+    QCOMPARE(panel.findChildren<TopicPage*>().size(), 1);
+}
+
+void TestTopicBrowser::pager_walks_whole_list_data()
+{
+    QTest::addColumn<const TopicPageConfig*>("config");
+    using namespace topic_pages;
+    for (const TopicPageConfig* c : {&SailOne, &SailTwo, &SailThree, &SailFour, &SailFive,
+                                     &EngineOne, &EngineTwo, &EngineThree, &EngineFour,
+                                     &EngineFive})
+        QTest::newRow(c->name) << c;
+}
+
+void TestTopicBrowser::pager_walks_whole_list()
+{
+    QFETCH(const TopicPageConfig*, config);
+    TopicPage page(nullptr, *config);
+    page.show();
+    const TopicList& list = *config->list;
+    const int n = int(list.size());
+    TraceCapture trace;
+    auto check_entry = [&](int i) {
+        QCOMPARE(page.num_index(), i);
+        QCOMPARE(text_of(&page, "label_info"), QStringLiteral("Von %1 bis %2").arg(i + 1).arg(n));
+        QCOMPARE(text_of(&page, "label_headline"), QString::fromUtf8(list.title[std::size_t(i)]));
+        QCOMPARE(text_of(&page, "label_text"), QString::fromUtf8(list.describe[std::size_t(i)]));
+        QCOMPARE(arrow(&page, "button_back")->isVisible(), i > 0);
+        QCOMPARE(arrow(&page, "button_forward")->isVisible(), i < n - 1);
+    };
+    check_entry(0);
+    for (int i = 1; i < n; ++i) {
+        click(arrow(&page, "button_forward"));
+        check_entry(i);
+    }
+    for (int i = n - 2; i >= 0; --i) {
+        click(arrow(&page, "button_back"));
+        check_entry(i);
+    }
+    QStringList expected;
+    for (int i = 1; i < n; ++i)
+        expected << QStringLiteral("Button Forward Clicked!");
+    for (int i = 1; i < n; ++i)
+        expected << QStringLiteral("Button Back Clicked!");
+    QCOMPARE(trace.lines(), expected);
+}
+
+namespace {
+constexpr std::array one_image{"media/UnterSegel/Wind/imWind.png"};
+constexpr std::array one_title{"Eins"};
+constexpr std::array one_text{"Nur ein Eintrag."};
+constexpr std::array two_image{"media/UnterSegel/Wind/imWind.png", "media/UnterSegel/Wind/amWind.png"};
+constexpr std::array two_title{"Eins", "Zwei"};
+constexpr std::array two_text{"Erster Eintrag.", "Zweiter Eintrag."};
+const TopicList one_list = make_topic_list(one_image, one_title, one_text);
+const TopicList two_list = make_topic_list(two_image, two_title, two_text);
+const TopicPageConfig one_page{"One", &one_list, "media/OtherIcons/forward_icon.png",
+                               "media/OtherIcons/back_icon.png", {152, 235, 220, 25}};
+const TopicPageConfig two_page{"Two", &two_list, "media/OtherIcons/forward_icon.png",
+                               "media/OtherIcons/back_icon.png", {152, 235, 220, 25}};
+} // namespace
+
+void TestTopicBrowser::short_lists_data()
+{
+    QTest::addColumn<const TopicPageConfig*>("config");
+    QTest::addColumn<QStringList>("info");     // position line per entry
+    QTest::addColumn<QList<bool>>("forward");  // forward arrow visible per entry
+    QTest::newRow("one entry") << &one_page << QStringList{"Von 1 bis 1"} << QList<bool>{false};
+    QTest::newRow("two entries") << &two_page << QStringList{"Von 1 bis 2", "Von 2 bis 2"}
+                                 << QList<bool>{true, false};
+}
+
+void TestTopicBrowser::short_lists()
+{
+    QFETCH(const TopicPageConfig*, config);
+    QFETCH(QStringList, info);
+    QFETCH(QList<bool>, forward);
+    TopicPage page(nullptr, *config);
+    page.show();
+    for (int i = 0; i < info.size(); ++i) {
+        if (i > 0)
+            click(arrow(&page, "button_forward"));
+        QCOMPARE(text_of(&page, "label_info"), info[i]);
+        QCOMPARE(arrow(&page, "button_forward")->isVisible(), forward[i]);
+        QCOMPARE(arrow(&page, "button_back")->isVisible(), i > 0);
+    }
+}
+
+void TestTopicBrowser::missing_media_leaves_pictures_empty()
+{
+    const QString saved = media_root();
+    set_media_root(QStringLiteral("/nonexistent-media-root"));
+    {
+        TraceCapture trace;
+        SailPart panel(nullptr);
+        panel.show();
+        QWidget* page = panel.page();
+        QVERIFY(page->findChild<QLabel*>("label_image")->pixmap().isNull());
+        QVERIFY(panel.tab(0)->icon().isNull());
+        QCOMPARE(text_of(page, "label_headline"), QStringLiteral("Im Wind"));
+        click(arrow(page, "button_forward"));
+        QCOMPARE(text_of(page, "label_headline"), QStringLiteral("Am Wind"));
+        QCOMPARE(trace.lines(), QStringList{"Button Forward Clicked!"});
+    }
+    set_media_root(saved);
+}
+
+QTEST_MAIN(TestTopicBrowser)
+#include "test_topic_browser.moc"
