@@ -7,6 +7,7 @@ lines from the program's standard output through a pipe. Every wait is on a
 condition (window mapped, line read) with a deadline, never a fixed sleep.
 """
 import argparse
+import glob
 import os
 import queue
 import shutil
@@ -96,11 +97,32 @@ def screenshot_region(env, window, x, y, w, h):
     return [tuple(data[i:i + 3]) for i in range(0, len(data) - 2, 3)]
 
 
+def check_desktop_integration(prefix):
+    """The launcher and the metainfo pass their validators; the icon is in hicolor."""
+    share = os.path.join(prefix, "share")
+    desktop = glob.glob(os.path.join(share, "applications", "*.desktop"))
+    metainfo = glob.glob(os.path.join(share, "metainfo", "*.metainfo.xml"))
+    if len(desktop) != 1 or len(metainfo) != 1:
+        fail("expected one .desktop file and one metainfo file")
+    for command in (["desktop-file-validate", desktop[0]],
+                    ["appstreamcli", "validate", "--no-net", metainfo[0]]):
+        result = subprocess.run(command, capture_output=True, text=True)
+        if result.returncode != 0:
+            fail(f"{command[0]}: {result.stdout}{result.stderr}")
+    icon_id = os.path.basename(desktop[0])[:-len(".desktop")]
+    for size in ("16x16", "48x48", "256x256"):
+        if not os.path.isfile(os.path.join(share, "icons", "hicolor", size, "apps", icon_id + ".png")):
+            fail(f"hicolor icon {size} missing")
+    if not os.path.isfile(os.path.join(share, "icons", "hicolor", "scalable", "apps", icon_id + ".svg")):
+        fail("scalable icon missing")
+    print("ok: desktop file, metainfo and icons", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build-dir", required=True)
     args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "import"):
+    for tool in ("Xvfb", "xdotool", "import", "desktop-file-validate", "appstreamcli"):
         if shutil.which(tool) is None:
             fail(f"{tool} is not installed")
 
@@ -111,6 +133,7 @@ def main():
     executable = os.path.join(prefix, "bin", "bojaro")
     if not os.path.islink(executable):
         fail("bin/bojaro is not a link into lib/bojaro")
+    check_desktop_integration(prefix)
 
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
