@@ -4,3 +4,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 elseif(MSVC)
     target_compile_options(bojaro_warnings INTERFACE /W4 /utf-8)
 endif()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer for the application library and
+# everything that links it (the program, the tests, the benchmarks).
+option(BOJARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+add_library(bojaro_sanitizers INTERFACE)
+if(BOJARO_SANITIZE)
+    target_compile_options(bojaro_sanitizers INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(bojaro_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
