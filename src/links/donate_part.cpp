@@ -34,6 +34,7 @@ DonatePart::DonatePart(QWidget* parent) : QWidget(parent)
 
     auto* label_image = new QLabel(this);
     label_image->setObjectName(QStringLiteral("label_image"));
+    label_image->setAccessibleName(QStringLiteral("Seenotretter"));
     label_image->setPixmap(load_picture(u"media/Seenot/seenotBanner.png"));
     label_image->setGeometry(40, 25, 120, 450);
     label_image->setStyleSheet(QStringLiteral("border: none;"));

@@ -10,6 +10,7 @@ QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& spec, int f
 {
     auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
     button->setObjectName(QLatin1String(spec.object_name));
+    button->setAccessibleName(button->text().simplified());
     button->setFont(style::arial(font_pt));
     button->setGeometry(spec.rect);
     button->setIcon(load_icon(spec.icon));

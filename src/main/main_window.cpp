@@ -60,6 +60,7 @@ MainWindow::MainWindow() : panel_(content_area)
         const SectionSpec& spec = sections[std::size_t(i)];
         auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
         button->setObjectName(QLatin1String(spec.object_name));
+        button->setAccessibleName(button->text().trimmed());
         button->setFont(style::arial(13));
         button->setGeometry(spec.rect);
         button->setIcon(load_icon(spec.icon));

@@ -5,6 +5,12 @@
 #include <QGuiApplication>
 
 namespace {
+std::function<void(const QString&)>& observer()
+{
+    static std::function<void(const QString&)> current;
+    return current;
+}
+
 QString& root_override()
 {
     static QString root;
@@ -42,7 +48,15 @@ void set_media_root(const QString& root)
 
 QString media_path(QAnyStringView relative)
 {
-    return media_root() + QLatin1Char('/') + relative.toString();
+    const QString path = relative.toString();
+    if (observer())
+        observer()(path);
+    return media_root() + QLatin1Char('/') + path;
+}
+
+void set_picture_observer(std::function<void(const QString&)> o)
+{
+    observer() = std::move(o);
 }
 
 QPixmap load_picture(QAnyStringView relative)

@@ -5,6 +5,8 @@
 #include <QAnyStringView>
 #include <QString>
 
+#include <functional>
+
 // Pictures live in the media tree beside the executable, never relative to the
 // working directory. Every path handed in here starts with "media/".
 
@@ -20,3 +22,6 @@ QString media_path(QAnyStringView relative);
 // exists, that one is used at the same logical size.
 QPixmap load_picture(QAnyStringView relative);
 QIcon load_icon(QAnyStringView relative);
+
+// Tests learn which pictures the program asks for; empty switches it off.
+void set_picture_observer(std::function<void(const QString& relative)> observer);

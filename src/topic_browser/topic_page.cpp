@@ -5,10 +5,12 @@
 #include "main/trace.h"
 
 namespace {
-QPushButton* make_arrow(QWidget* parent, const char* object_name, QRect rect, const char* icon)
+QPushButton* make_arrow(QWidget* parent, const char* object_name, const QString& spoken,
+                        QRect rect, const char* icon)
 {
     auto* button = new QPushButton(QString(), parent);
     button->setObjectName(QLatin1String(object_name));
+    button->setAccessibleName(spoken); // the arrow has no caption to read out
     button->setFont(style::arial(16));
     button->setGeometry(rect);
     button->setIcon(load_icon(icon));
@@ -52,8 +54,10 @@ TopicPage::TopicPage(QWidget* parent, const TopicPageConfig& config)
     label_info->setWordWrap(true);
     label_info->setAlignment(Qt::AlignCenter);
 
-    button_forward = make_arrow(this, "button_forward", {466, 340, 50, 50}, config.forward_icon);
-    button_back = make_arrow(this, "button_back", {15, 340, 50, 50}, config.back_icon);
+    button_forward = make_arrow(this, "button_forward", QStringLiteral("Nächster Eintrag"),
+                                {466, 340, 50, 50}, config.forward_icon);
+    button_back = make_arrow(this, "button_back", QStringLiteral("Vorheriger Eintrag"),
+                             {15, 340, 50, 50}, config.back_icon);
     connect(button_forward, &QPushButton::clicked, this, &TopicPage::handle_forward);
     connect(button_back, &QPushButton::clicked, this, &TopicPage::handle_back);
 
@@ -79,6 +83,7 @@ void TopicPage::show_entry()
     const TopicList& list = *config_.list;
     const auto i = std::size_t(num_index_);
     label_image->setPixmap(load_picture(list.image[i]));
+    label_image->setAccessibleName(QString::fromUtf8(list.title[i]));
     label_headline->setText(QString::fromUtf8(list.title[i]));
     label_text->setText(QString::fromUtf8(list.describe[i]));
     label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()));
