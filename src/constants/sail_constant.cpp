@@ -24,10 +24,10 @@ constexpr std::array itemOneTitle{
 
 constexpr std::array itemOneDescribe{
     "Das Boot steht mit dem Bug in Windrichtung und die Segel killen!",
-    "DESCRIPTION sail list One entry 2",
-    "DESCRIPTION sail list One entry 3",
-    "DESCRIPTION sail list One entry 4",
-    "DESCRIPTION sail list One entry 5",
+    "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt und stehen nahe der Mittschiffslinie. Luvt das Boot weiter an, steht es im Wind und die Segel killen; fällt es ab, kommt es auf Halben Wind.",
+    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf Am-Wind-Kurs, durch Abfallen auf Raumen Wind und weiter bis Vor dem Wind.",
+    "Der Wind kommt schräg von achtern: Das Boot liegt zwischen Halbem Wind und Vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder Halben Wind.",
+    "Der Wind kommt genau von achtern, das Heck zeigt in den Wind (180°). Die Segel sind ganz gefiert; Großsegel und Fock stehen auf verschiedenen Seiten: Schmetterling („Butterfly“). Vorsicht: Der Großbaum kann unkontrolliert überschlagen (Patenthalse)!",
 };
 
 constexpr std::array itemTwoImage{
@@ -49,11 +49,11 @@ constexpr std::array itemTwoTitle{
 };
 
 constexpr std::array itemTwoDescribe{
-    "DESCRIPTION sail list Two entry 1",
+    "1. (SF:) Klar zum Ablegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) Steg liegt an Steuerbord – Fock back nach Steuerbord! 5. (SF:) Los die Vorleine! 6. (SF:) Fock rüber, neuer Kurs Halber Wind!",
     "1. (SF:) Klar zur Wende! 2. (VS:) Ist klar! 3. (SF:) Ree! 4. (SF:) Neuer Kurs Am Wind!",
-    "DESCRIPTION sail list Two entry 3",
-    "DESCRIPTION sail list Two entry 4",
-    "DESCRIPTION sail list Two entry 5",
+    "1. (SF:) Klar zur Halse! – (VS:) Ist klar! 2. (SF:) Abfallen, fier auf die Schoten! 3. (SF:) Pinne mittschiffs – Fock rüber und dicht! 4. (SF:) Hol dicht die Großschot! Rund achtern! 5. (SF:) Fier auf die Großschot! Gegenruder! 6. (SF:) Neuer Kurs Halber Wind!",
+    "1. (SF:) Mensch über Bord! Rettungsring werfen, Person im Auge behalten! 2. (SF:) Kurs Halber Wind! 3. (SF:) Klar zur Wende! Ree! (keine Halse) 4. (SF:) Abfallen, raumer Kurs in Lee der Person! 5. (SF:) Ruder nach Lee – Aufschießer! Fier auf die Schoten! 6. (VS:) Person ist gefasst!",
+    "1. (SF:) Klar zum Anlegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) Aufschießer – Ruder nach Lee! 5. (SF:) Los die Schoten! 6. (VS:) Steg ist gefasst!",
     "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) Luvruder!",
 };
 
@@ -73,9 +73,9 @@ constexpr std::array itemThreeTitle{
 
 constexpr std::array itemThreeDescribe{
     "Wenn Sie den Wind von derselben Seite haben, muss das luvwärtige Boot dem leewärtigen Boot ausweichen. Boot A. muss Boot B. ausweichen!",
-    "DESCRIPTION sail list Three entry 2",
-    "DESCRIPTION sail list Three entry 3",
-    "DESCRIPTION sail list Three entry 4",
+    "Haben zwei Segelboote den Wind von verschiedenen Seiten, muss das Boot mit Wind von Backbord dem Boot mit Wind von Steuerbord ausweichen. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
+    "Hat ein Boot den Wind von Backbord und sieht es in Luv ein Boot, bei dem es nicht sicher erkennen kann, von welcher Seite es den Wind hat, muss es ausweichen. Boot A muss Boot B ausweichen, hier mit einer Wende!",
+    "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich frei halten, bis er ganz vorbei und klar ist. Boot A kommt von achtern auf und überholt Boot B. Boot A muss Boot B ausweichen!",
 };
 
 constexpr std::array itemFourImage{
@@ -93,7 +93,7 @@ constexpr std::array itemFourTitle{
 constexpr std::array itemFourDescribe{
     "(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot 112,5° (Kurs Am Wind)",
     "Grün an grün und Rot an rot geht alles klar - hat keine Not!",
-    "DESCRIPTION sail list Four entry 3",
+    "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann hat es keine Not! A und B sehen beim anderen Topplicht und beide Seitenlichter: Sie kommen sich genau entgegen. Beide drehen nach Steuerbord und passieren sich Rot an Rot.",
 };
 
 constexpr std::array itemFiveImage{
@@ -133,21 +133,21 @@ constexpr std::array itemFiveTitle{
 };
 
 constexpr std::array itemFiveDescribe{
-    "DESCRIPTION sail list Five entry 1",
-    "DESCRIPTION sail list Five entry 2",
-    "DESCRIPTION sail list Five entry 3",
+    "(A)- Wasserfläche im Fahrwasser, auf der das Fahren mit Wassermotorrädern (Jetski) erlaubt ist. (B)- Wasserfläche im Fahrwasser, auf der Wasserskilaufen erlaubt ist.",
+    "(A & B)- Liegestelle für Kleinfahrzeuge (Sportboote): Hier dürfen Sportboote stillliegen. Das Sinnbild unter dem „P“ zeigt, für welche Fahrzeuge die Liegestelle bestimmt ist.",
+    "(A)- Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B)- Empfehlung, die durch den Pfeil angezeigte Richtung einzuschlagen.",
     "(A & B)- Liegeverbot (hier auf 500 m)",
-    "DESCRIPTION sail list Five entry 5",
-    "DESCRIPTION sail list Five entry 6",
+    "(A)- Ankern erlaubt. (B)- Ende eines Verbots oder eines Gebots bzw. Aufhebung einer Einschränkung.",
+    "(A)- Wenden verboten. (B)- Wendestelle: Hier darf gewendet werden. Ankern und Stillliegen sind an Wendestellen grundsätzlich verboten.",
     "(A)- Festmachen verboten (B)- Festmachen erlaubt",
-    "DESCRIPTION sail list Five entry 8",
-    "DESCRIPTION sail list Five entry 9",
-    "DESCRIPTION sail list Five entry 10",
-    "DESCRIPTION sail list Five entry 11",
-    "DESCRIPTION sail list Five entry 12",
-    "DESCRIPTION sail list Five entry 13",
-    "DESCRIPTION sail list Five entry 14",
-    "DESCRIPTION sail list Five entry 15",
+    "(A)- Begegnen und Überholen verboten. (B)- Überholen verboten. Für Kleinfahrzeuge untereinander gelten diese Verbote nicht.",
+    "(A)- Nicht frei fahrende Fähre (z. B. Seil- oder Kettenfähre). (B)- Das Fahrwasser liegt 40 m vom rechten Ufer entfernt: einen Abstand von 40 m zum rechten Ufer einhalten.",
+    "(A)- Vor dem Zeichen anhalten, bis die Durchfahrt freigegeben ist. (B)- Achtung: besondere Vorsicht walten lassen!",
+    "(A)- Gesperrte Wasserfläche oder Einfahrt: Durchfahrt verboten (gilt nicht für Kleinfahrzeuge ohne Maschinenantrieb). (B)- Hinweis auf ein Wehr: Gefahr durch Strömung, ausreichend Abstand halten.",
+    "(A)- Geschwindigkeitsbegrenzung: Die angegebene Geschwindigkeit (hier 12 km/h) darf nicht überschritten werden. (B)- Geschwindigkeit verringern und schädlichen Sog und Wellenschlag vermeiden.",
+    "(A)- Solange das rote Licht leuchtet, ist die Einfahrt in einen Hafen oder eine Nebenwasserstraße verboten. (B)- Segeln verboten.",
+    "(A)- Segelsurfen (Windsurfen) verboten. (B)- Fahrverbot für Ruderboote.",
+    "(A)- Fahrverbot für Sportboote aller Art. (B)- Fahrverbot für Fahrzeuge mit Maschinenantrieb (Motorboote).",
 };
 
 } // namespace
