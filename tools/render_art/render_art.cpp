@@ -7,11 +7,13 @@
 #include "ico_writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -40,8 +42,12 @@ int fail(const char* what, const QString& path)
 
 int main(int argc, char** argv)
 {
-    // Rendering needs fonts but no screen.
+    // Rendering needs fonts but no screen. A build machine may have no session
+    // runtime folder; a private one keeps Qt from warning about it on every file.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime_dir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime_dir.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
