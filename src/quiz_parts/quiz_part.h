@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "main/tabbed_panel.h"
 
-// Replaced by the quiz section work.
-class QuizPart : public QWidget {
+// The "Quizze" section: four quiz tabs, each building a new quiz page that
+// starts at question 1 with a score of 0.
+class QuizPart : public TabbedPanel {
     Q_OBJECT
 public:
-    explicit QuizPart(QWidget* parent) : QWidget(parent) {}
+    explicit QuizPart(QWidget* parent);
 };

@@ -1,0 +1,182 @@
+#include "quiz_page.h"
+
+#include "main/media.h"
+#include "main/style.h"
+#include "main/trace.h"
+
+namespace {
+constexpr int end_screen = 11;
+constexpr int restart_screen = -1;
+constexpr const char* restart_picture = "media/Quiz/quizRestart.png";
+
+// A push button reads "&" as the mark of a keyboard shortcut; option texts such
+// as "Gegen Sog & Wellenschlag" must show it and must not become one.
+QString plain_caption(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QLabel* make_label(QWidget* parent, const char* object_name, QRect rect, const QString& sheet)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(object_name));
+    label->setGeometry(rect);
+    label->setStyleSheet(sheet);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* make_answer_button(QWidget* parent, const char* object_name, QRect rect)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(object_name));
+    button->setFont(style::arial(10));
+    button->setGeometry(rect);
+    button->setStyleSheet(style::filled_button(palette::quiz, palette::answer_hover, 5, "left"));
+    return button;
+}
+} // namespace
+
+QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config) : QWidget(parent), config_(config)
+{
+    setObjectName(QLatin1String(config.name));
+    setMinimumSize(530, 350);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(style::page_frame());
+
+    // Created in stacking order: the title lies over the top edge of the
+    // picture, the score line over its bottom edge, and the buttons over the
+    // lower part of the question text.
+    label_image = new QLabel(this);
+    label_image->setObjectName(QStringLiteral("label_image"));
+    label_image->setGeometry(145, 0, 260, 260);
+
+    label_answers = make_label(this, "label_answers", {152, 240, 220, 20},
+                               style::transparent_label({10, palette::quiz, "semibold"}));
+    label_answers->setAlignment(Qt::AlignCenter);
+
+    label_question =
+        make_label(this, "label_question", {110, 260, 300, 260}, style::transparent_label({11}));
+    label_question->setAlignment(Qt::AlignJustify);
+    label_question->setWordWrap(true);
+
+    label_info = make_label(this, "label_info", {148, 0, 220, 20},
+                            style::transparent_label({12, palette::quiz, "medium"}));
+    label_info->setAlignment(Qt::AlignCenter);
+    label_info->setWordWrap(true);
+    label_info->setText(QString::fromUtf8(config.title));
+
+    button_answer_one = make_answer_button(this, "button_answer_one", {0, 310, 255, 40});
+    button_answer_two = make_answer_button(this, "button_answer_two", {275, 310, 255, 40});
+    button_answer_three = make_answer_button(this, "button_answer_three", {0, 360, 255, 40});
+    connect(button_answer_one, &QPushButton::clicked, this, &QuizPage::answer_one);
+    connect(button_answer_two, &QPushButton::clicked, this, &QuizPage::answer_two);
+    connect(button_answer_three, &QPushButton::clicked, this, &QuizPage::answer_three);
+
+    quiz_check_button = new QPushButton(QStringLiteral("  Weiter ..."), this);
+    quiz_check_button->setObjectName(QStringLiteral("quiz_check_button"));
+    quiz_check_button->setFont(style::arial(12));
+    quiz_check_button->setGeometry(275, 360, 200, 40);
+    quiz_check_button->setStyleSheet(
+        style::filled_button(palette::confirm, palette::confirm_hover, 9, "left"));
+    connect(quiz_check_button, &QPushButton::clicked, this, &QuizPage::check_answer);
+
+    show_score();
+    show_question();
+}
+
+void QuizPage::answer_one()
+{
+    answer(Option::A);
+}
+
+void QuizPage::answer_two()
+{
+    answer(Option::B);
+}
+
+void QuizPage::answer_three()
+{
+    answer(Option::C);
+}
+
+void QuizPage::answer(Option option)
+{
+    // One answer per question: once the continue button is up, the question
+    // has been answered (or there is none on screen).
+    if (!quiz_check_button->isHidden() || num_index_ < 0 ||
+        num_index_ >= int(config_.set->size()))
+        return;
+    show_answer_row(false);
+    if (config_.set->accepts(std::size_t(num_index_), option))
+        updateSum();
+    else
+        trace::line("Error");
+}
+
+void QuizPage::updateSum()
+{
+    ++answer_index_;
+    show_score();
+}
+
+void QuizPage::check_answer()
+{
+    if (quiz_check_button->isHidden())
+        return;
+    if (num_index_ == end_screen)
+        restart();
+    else
+        next();
+}
+
+void QuizPage::next()
+{
+    ++num_index_;
+    trace::line(QString::number(num_index_));
+    if (num_index_ >= 0 && num_index_ < int(config_.set->size())) {
+        show_question();
+        return;
+    }
+    // Past the last question: its picture and text stay up under the final score.
+    num_index_ = end_screen;
+    show_score();
+    quiz_check_button->setText(QStringLiteral("Neustart"));
+}
+
+void QuizPage::restart()
+{
+    label_image->setPixmap(load_picture(restart_picture));
+    label_question->setText(QStringLiteral("WIEDERHOLE DEIN WISSEN!"));
+    quiz_check_button->setText(QStringLiteral("Weiter ..."));
+    answer_index_ = 0;
+    show_score();
+    num_index_ = restart_screen;
+}
+
+void QuizPage::show_question()
+{
+    const QuizSet& set = *config_.set;
+    const auto i = std::size_t(num_index_);
+    label_image->setPixmap(load_picture(set.questionImage[i]));
+    label_question->setText(QString::fromUtf8(set.question[i]));
+    button_answer_one->setText(plain_caption(set.answerA[i]));
+    button_answer_two->setText(plain_caption(set.answerB[i]));
+    button_answer_three->setText(plain_caption(set.answerC[i]));
+    show_answer_row(true);
+}
+
+void QuizPage::show_score()
+{
+    label_answers->setText(QStringLiteral("%1: %2 von 10 korrekt")
+                               .arg(QString::fromUtf8(config_.score_prefix))
+                               .arg(answer_index_));
+}
+
+void QuizPage::show_answer_row(bool answers)
+{
+    button_answer_one->setVisible(answers);
+    button_answer_two->setVisible(answers);
+    button_answer_three->setVisible(answers);
+    quiz_check_button->setVisible(!answers);
+}

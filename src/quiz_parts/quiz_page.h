@@ -1,0 +1,61 @@
+#pragma once
+
+#include "constants/quiz_set.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+// What tells the four quiz pages apart.
+struct QuizPageConfig {
+    const char* name;          // "QuizOne" … "QuizFour"
+    const QuizSet* set;
+    const char* title;         // "Quiz Eins" …
+    const char* score_prefix;  // "Leichte Fragen" …
+};
+
+// Ten questions of one quiz, one after the other, with a running score; then an
+// end screen, and from there a restart screen that leads into a new run.
+//
+// States (num_index, visible buttons): asking question q (q - 1, answers),
+// answered (q - 1, continue), end screen (11, continue "Neustart"), restart
+// screen (-1, continue "Weiter ..."). Exactly one of the answer row and the
+// continue button is visible at any time.
+class QuizPage : public QWidget {
+    Q_OBJECT
+public:
+    QuizPage(QWidget* parent, const QuizPageConfig& config);
+
+    // Click handlers of the answer buttons A, B and C. They do nothing unless a
+    // question is waiting for its answer.
+    void answer_one();
+    void answer_two();
+    void answer_three();
+    // Click handler of the continue button: the restart screen after the end
+    // screen, else the next question (or the end screen after question 10).
+    void check_answer();
+
+    int num_index() const { return num_index_; }
+    int answer_index() const { return answer_index_; }
+
+private:
+    void answer(Option option);
+    void updateSum();
+    void next();
+    void restart();
+    void show_question();
+    void show_score();
+    void show_answer_row(bool answers);
+
+    const QuizPageConfig& config_;
+    int num_index_ = 0;
+    int answer_index_ = 0;
+    QLabel* label_image;
+    QLabel* label_answers;
+    QLabel* label_question;
+    QLabel* label_info;
+    QPushButton* button_answer_one;
+    QPushButton* button_answer_two;
+    QPushButton* button_answer_three;
+    QPushButton* quiz_check_button;
+};

@@ -1,0 +1,132 @@
+#include "constants/engine_constant.h"
+#include "constants/quiz_constant.h"
+#include "constants/sail_constant.h"
+
+#include <QSet>
+#include <QString>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+struct QuizRow {
+    const char* name;
+    const QuizSet* set;
+    const char* folder; // where its pictures come from
+    int line_breaks;    // option texts shown on two lines
+};
+
+const std::array<QuizRow, 4> quizzes{{
+    {"quiz1", &quiz_constant::quizOne, "media/UnterSegel/", 0},
+    {"quiz2", &quiz_constant::quizTwo, "media/UnterSegel/", 7},
+    {"quiz3", &quiz_constant::quizThree, "media/UnterSegel/", 9},
+    {"quiz4", &quiz_constant::quizFour, "media/UnterMotor/", 6},
+}};
+
+// Every picture of the topic lessons; a quiz shows no picture of its own.
+QSet<QString> lesson_pictures()
+{
+    QSet<QString> pictures;
+    for (const TopicList* list :
+         {&sail_constant::listOne, &sail_constant::listTwo, &sail_constant::listThree,
+          &sail_constant::listFour, &sail_constant::listFive, &engine_constant::listOne,
+          &engine_constant::listTwo, &engine_constant::listThree, &engine_constant::listFour,
+          &engine_constant::listFive})
+        for (const char* picture : list->image)
+            pictures.insert(QString::fromUtf8(picture));
+    return pictures;
+}
+
+// A text as shown: decoded, and nothing lost to a broken byte sequence.
+QString decoded(const char* text)
+{
+    if (!text)
+        return {};
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+class TestQuizCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void sets_data();
+    void sets();
+    void answer_keys();
+};
+
+void TestQuizCatalogue::sets_data()
+{
+    QTest::addColumn<int>("quiz");
+    for (int quiz = 0; quiz < 4; ++quiz)
+        QTest::addRow("%s", quizzes[std::size_t(quiz)].name) << quiz;
+}
+
+void TestQuizCatalogue::sets()
+{
+    QFETCH(int, quiz);
+    const QuizRow& row = quizzes[std::size_t(quiz)];
+    const QuizSet& set = *row.set;
+    const QSet<QString> lessons = lesson_pictures();
+
+    for (std::size_t size : {set.questionImage.size(), set.question.size(), set.answerA.size(),
+                             set.answerB.size(), set.answerC.size(), set.answerAccepted.size()})
+        QCOMPARE(size, std::size_t(10));
+
+    int line_breaks = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const QString where = QStringLiteral("question %1").arg(i + 1);
+
+        const QString picture = decoded(set.questionImage[i]);
+        QVERIFY2(picture.startsWith(QLatin1String(row.folder)), qPrintable(where));
+        QVERIFY2(lessons.contains(picture), qPrintable(where + QLatin1String(": ") + picture));
+
+        const QString question = decoded(set.question[i]);
+        QVERIFY2(!question.isEmpty(), qPrintable(where));
+        QVERIFY2(!question.contains(QChar::ReplacementCharacter), qPrintable(where));
+        QVERIFY2(!question.contains(QLatin1Char('\n')), qPrintable(where));
+        QVERIFY2(question.size() <= 65, qPrintable(where + QLatin1String(": ") + question));
+        QCOMPARE(question, question.trimmed());
+
+        for (Option option : all_options) {
+            const QString text = decoded(set.answer(i, option));
+            const QString prefix = QStringLiteral("%1 - ").arg(QChar(u'A' + int(option)));
+            const QString what = where + QLatin1String(": ") + text;
+            QVERIFY2(text.startsWith(prefix) && text.size() > prefix.size(), qPrintable(what));
+            QVERIFY2(!text.contains(QChar::ReplacementCharacter), qPrintable(what));
+            const qsizetype breaks = text.count(QLatin1Char('\n'));
+            QVERIFY2(breaks <= 1, qPrintable(what));
+            if (breaks == 1) {
+                const qsizetype at = text.indexOf(QLatin1Char('\n'));
+                QVERIFY2(text.at(at - 1) == QLatin1Char(' '), qPrintable(what));
+                QVERIFY2(at + 1 < text.size() && text.at(at + 1) != QLatin1Char(' '),
+                         qPrintable(what));
+            }
+            line_breaks += int(breaks);
+        }
+    }
+    QCOMPARE(line_breaks, row.line_breaks);
+}
+
+// One accepted option per question, except question 8 of quiz 2, which takes
+// A and C but not B.
+void TestQuizCatalogue::answer_keys()
+{
+    for (std::size_t quiz = 0; quiz < quizzes.size(); ++quiz) {
+        for (std::size_t i = 0; i < 10; ++i) {
+            const OptionSet accepted = quizzes[quiz].set->answerAccepted[i];
+            const bool two_way = quiz == 1 && i == 7;
+            const QString where =
+                QStringLiteral("%1 question %2").arg(QLatin1String(quizzes[quiz].name)).arg(i + 1);
+            QVERIFY2(accepted.size() == (two_way ? 2 : 1), qPrintable(where));
+        }
+    }
+    const OptionSet two_way = quiz_constant::quizTwo.answerAccepted[7];
+    QVERIFY(two_way.contains(Option::A));
+    QVERIFY(!two_way.contains(Option::B));
+    QVERIFY(two_way.contains(Option::C));
+}
+
+QTEST_MAIN(TestQuizCatalogue)
+#include "test_quiz_catalogue.moc"
