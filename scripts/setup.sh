@@ -22,7 +22,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
     libcurl4-openssl-dev nlohmann-json3-dev fonts-liberation)
 if [ "$mode" = test ]; then
     packages+=(xvfb xauth xdotool imagemagick python3 openssl ca-certificates
-        libbenchmark-dev clang locales desktop-file-utils appstream dpkg-dev)
+        libbenchmark-dev clang libclang-rt-14-dev tzdata locales desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()

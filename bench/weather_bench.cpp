@@ -1,0 +1,101 @@
+// The weather lookup: reading a real-shaped answer into a report, and a whole
+// lookup against the local HTTPS stand-in of the weather service.
+#include "weather/weather_answer.h"
+#include "weather/weather_lookup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace std::chrono;
+const LocalDateTime noon = local_days{2023y / 11 / 15} + 12h;
+
+constexpr std::string_view real_answer =
+    R"({"coord":{"lon":11.4653,"lat":53.8925},"weather":[{"id":803,"main":"Clouds",)"
+    R"("description":"überwiegend bewölkt","icon":"04d"}],"base":"stations","main":{"temp":14.83,)"
+    R"("feels_like":14.21,"temp_min":13.92,"temp_max":15.61,"pressure":1012,"humidity":71,)"
+    R"("sea_level":1012,"grnd_level":1010},"visibility":10000,"wind":{"speed":4.12,"deg":250,)"
+    R"("gust":7.2},"clouds":{"all":75},"dt":1700040000,"sys":{"type":2,"id":2003870,)"
+    R"("country":"DE","sunrise":1700028000,"sunset":1700058000},"timezone":3600,"id":2810188,)"
+    R"("name":"Wismar","cod":200})";
+
+// tests/weather/weather_server.py, started for the run: 127.0.0.1 only, free
+// ports, a certificate authority of its own; it ends when its input closes.
+class LocalService {
+public:
+    LocalService()
+    {
+        const QString script = QFileInfo(QStringLiteral(__FILE__))
+                                   .dir()
+                                   .filePath(QStringLiteral("../tests/weather/weather_server.py"));
+        for (const char* name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            qunsetenv(name);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("python3"), {script, QStringLiteral("--dir"), dir_.path()});
+        if (!process_.waitForStarted(10000))
+            return;
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(30000))
+                return;
+        const QJsonObject ready = QJsonDocument::fromJson(process_.readLine()).object();
+        const int port = ready.value(QStringLiteral("trusted")).toInt();
+        if (port != 0)
+            endpoint_ = WeatherEndpoint{"127.0.0.1:" + std::to_string(port),
+                                        "c0ffee00c0ffee00c0ffee00c0ffee00",
+                                        ready.value(QStringLiteral("ca")).toString().toStdString()};
+    }
+    ~LocalService()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    const std::optional<WeatherEndpoint>& endpoint() const { return endpoint_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    std::optional<WeatherEndpoint> endpoint_;
+};
+
+} // namespace
+
+static void BM_ReadWeatherAnswer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::optional<WeatherReport> report = read_weather_answer(real_answer, noon);
+        if (!report) {
+            state.SkipWithError("the sample answer was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_ReadWeatherAnswer);
+
+static void BM_FetchWeatherLocalHttps(benchmark::State& state)
+{
+    const LocalService service;
+    if (!service.endpoint()) {
+        state.SkipWithError("the local weather server did not start (python3, openssl?)");
+        return;
+    }
+    for (auto _ : state) {
+        std::optional<WeatherReport> report =
+            fetch_weather(QStringLiteral("Wismar"), noon, *service.endpoint());
+        if (!report) {
+            state.SkipWithError("the lookup failed");
+            break;
+        }
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_FetchWeatherLocalHttps)->Unit(benchmark::kMillisecond);

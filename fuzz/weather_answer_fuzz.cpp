@@ -1,0 +1,39 @@
+// libFuzzer target: any body of a weather answer, with the clock at a fixed
+// moment, must give a complete report or none, and never crash.
+#include "main/trace.h"
+#include "weather/weather_answer.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+using namespace std::chrono;
+const LocalDateTime noon = local_days{2023y / 11 / 15} + 12h;
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    trace::set_sink([](std::string_view line) {
+        require(line.find('\n') == std::string_view::npos); // one event, one line
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view body(reinterpret_cast<const char*>(data), size);
+    if (const std::optional<WeatherReport> report = read_weather_answer(body, noon)) {
+        require(report->temperature_text.endsWith(QStringLiteral(" C°")));
+        require(report->wind_kmh_text.endsWith(QStringLiteral(" km/h")));
+        require(report->sunrise_text.size() == 9 && report->sunset_text.size() == 9);
+        require(report->condition_picture.startsWith(QStringLiteral("media/Wetter/")));
+        require(!report->direction_text.isEmpty());
+    }
+    return 0;
+}

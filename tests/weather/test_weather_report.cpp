@@ -1,0 +1,485 @@
+// The answer-to-report step and its derivation tables, without network or widgets.
+#include "support/test_support.h"
+#include "weather/weather_answer.h"
+#include "weather/weather_lookup.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <clocale>
+#include <cstdio>
+#include <ctime>
+
+using namespace std::chrono;
+
+namespace {
+
+// 1700028000 is 2023-11-15 07:00:00 in Berlin, 1700058000 is 15:20:00.
+constexpr const char* sunrise_seconds = "1700028000";
+constexpr const char* sunset_seconds = "1700058000";
+const LocalDateTime sunrise_in_berlin = local_days{2023y / 11 / 15} + 7h;
+const LocalDateTime sunset_in_berlin = local_days{2023y / 11 / 15} + 15h + 20min;
+const LocalDateTime noon = local_days{2023y / 11 / 15} + 12h;
+
+// A real-shaped answer; each token is written into the body exactly as given,
+// so "5.10" reaches the reader as 5.10.
+struct Tokens {
+    const char* id = "800";
+    const char* temp = "14.83";
+    const char* pressure = "1012";
+    const char* speed = "4.12";
+    const char* deg = "250";
+    const char* sunrise = sunrise_seconds;
+    const char* sunset = sunset_seconds;
+    const char* name = "\"Wismar\"";
+};
+
+QByteArray answer(const Tokens& t = {})
+{
+    return QByteArray(R"({"coord":{"lon":11.46,"lat":53.89},"weather":[{"id":)") + t.id +
+           R"(,"main":"Clear","description":"klarer Himmel","icon":"01d"}],"base":"stations",)"
+           R"("main":{"temp":)" +
+           t.temp + R"(,"feels_like":13.9,"pressure":)" + t.pressure +
+           R"(,"humidity":71},"visibility":10000,"wind":{"speed":)" + t.speed + R"(,"deg":)" +
+           t.deg +
+           R"(},"clouds":{"all":0},"dt":1700040000,"sys":{"type":2,)"
+           R"("country":"DE","sunrise":)" +
+           t.sunrise + R"(,"sunset":)" + t.sunset + R"(},"timezone":3600,"id":2810188,"name":)" +
+           t.name + R"(,"cod":200})";
+}
+
+// The complete answer with one member changed ("main.temp") or removed.
+QByteArray edited(const QString& path, const QJsonValue& value, bool remove = false)
+{
+    QJsonObject root = QJsonDocument::fromJson(answer()).object();
+    const QStringList keys = path.split(u'.');
+    const auto change = [&](QJsonObject& object, const QString& key) {
+        if (remove)
+            object.remove(key);
+        else
+            object.insert(key, value);
+    };
+    if (keys.size() == 1) {
+        change(root, keys[0]);
+    } else {
+        QJsonObject inner = root.value(keys[0]).toObject();
+        change(inner, keys[1]);
+        root.insert(keys[0], inner);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+QByteArray without(const QString& path)
+{
+    return edited(path, {}, true);
+}
+
+std::optional<WeatherReport> read(const QByteArray& body, LocalDateTime now = noon)
+{
+    return read_weather_answer(std::string_view(body.constData(), std::size_t(body.size())), now);
+}
+
+void use_time_zone(const char* zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+QString text(const ServiceNumber& number)
+{
+    return QString::fromStdString(number.text());
+}
+
+// Restores the C locale however the test ends.
+struct GermanLocale {
+    bool active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    ~GermanLocale() { std::setlocale(LC_ALL, "C"); }
+};
+
+} // namespace
+
+class TestWeatherReport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { use_time_zone("Europe/Berlin"); }
+    void number_text_forms_data();
+    void number_text_forms();
+    void wind_speeds_data();
+    void wind_speeds();
+    void compass_data();
+    void compass();
+    void condition_pictures_data();
+    void condition_pictures();
+    void day_test_data();
+    void day_test();
+    void complete_answer();
+    void last_weather_entry_wins();
+    void sunrise_with_microseconds();
+    void computer_time_zone_data();
+    void computer_time_zone();
+    void refused_answers_data();
+    void refused_answers();
+    void ordinary_nesting_is_read();
+    void percent_encoding_data();
+    void percent_encoding();
+    void request_url_keeps_three_keys();
+    void numbers_ignore_german_locale();
+};
+
+void TestWeatherReport::number_text_forms_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    const auto temp = [](const char* token) { return answer({.temp = token}); };
+    QTest::newRow("whole 5") << temp("5") << "temperature" << "5 C°";
+    QTest::newRow("5.0 keeps its point") << temp("5.0") << "temperature" << "5.0 C°";
+    QTest::newRow("5.10 shortest") << temp("5.10") << "temperature" << "5.1 C°";
+    QTest::newRow("-0.35") << temp("-0.35") << "temperature" << "-0.35 C°";
+    QTest::newRow("whole negative") << temp("-7") << "temperature" << "-7 C°";
+    QTest::newRow("exponent read as fraction") << temp("2.5e1") << "temperature" << "25.0 C°";
+    QTest::newRow("smallest plain") << temp("0.0001") << "temperature" << "0.0001 C°";
+    QTest::newRow("large fraction plain") << temp("9999999999999998.0") << "temperature"
+                                          << "9999999999999998.0 C°";
+    QTest::newRow("1e15 plain") << temp("1e15") << "temperature" << "1000000000000000.0 C°";
+    QTest::newRow("pressure 998") << answer({.pressure = "998"}) << "pressure" << "998 hPa";
+    QTest::newRow("pressure fraction") << answer({.pressure = "1012.50"}) << "pressure"
+                                       << "1012.5 hPa";
+}
+
+void TestWeatherReport::number_text_forms()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    TraceCapture trace;
+    const std::optional<WeatherReport> report = read(body);
+    QVERIFY(report);
+    QCOMPARE(shown == "pressure" ? report->pressure_text : report->temperature_text, expected);
+}
+
+void TestWeatherReport::wind_speeds_data()
+{
+    QTest::addColumn<QByteArray>("speed");
+    QTest::addColumn<QString>("ms");
+    QTest::addColumn<QString>("kmh");
+    QTest::newRow("4.12") << QByteArray("4.12") << "4.12 m/s" << "14.83 km/h";
+    QTest::newRow("2.5") << QByteArray("2.5") << "2.5 m/s" << "9.00 km/h";
+    QTest::newRow("0") << QByteArray("0") << "0 m/s" << "0.00 km/h";
+    // Products that are exact ties at the third decimal go to the even digit.
+    QTest::newRow("tie 1.125 down") << QByteArray("0.3125") << "0.3125 m/s" << "1.12 km/h";
+    QTest::newRow("tie 0.375 up") << QByteArray("0.10416666666666666") << "0.10416666666666666 m/s"
+                                  << "0.38 km/h";
+    QTest::newRow("tie 10.125 down") << QByteArray("2.8125") << "2.8125 m/s" << "10.12 km/h";
+}
+
+void TestWeatherReport::wind_speeds()
+{
+    QFETCH(QByteArray, speed);
+    QFETCH(QString, ms);
+    QFETCH(QString, kmh);
+    TraceCapture trace;
+    const std::optional<WeatherReport> report = read(answer({.speed = speed.constData()}));
+    QVERIFY(report);
+    QCOMPARE(report->wind_ms_text, ms);
+    QCOMPARE(report->wind_kmh_text, kmh);
+}
+
+void TestWeatherReport::compass_data()
+{
+    QTest::addColumn<double>("degree");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0.0 << "°_°";
+    QTest::newRow("-5") << -5.0 << "°_°";
+    QTest::newRow("1") << 1.0 << "Nord";
+    QTest::newRow("11") << 11.0 << "Nord";
+    QTest::newRow("11.5") << 11.5 << "NNO";
+    QTest::newRow("12") << 12.0 << "NNO";
+    QTest::newRow("78") << 78.0 << "ONO";
+    QTest::newRow("79") << 79.0 << "OST";
+    QTest::newRow("169") << 169.0 << "Süd";
+    QTest::newRow("250") << 250.0 << "WSW";
+    QTest::newRow("348") << 348.0 << "NNW";
+    QTest::newRow("349") << 349.0 << "Nord";
+    QTest::newRow("360") << 360.0 << "Nord";
+}
+
+void TestWeatherReport::compass()
+{
+    QFETCH(double, degree);
+    QFETCH(QString, text);
+    QCOMPARE(direction_text(degree), text);
+}
+
+void TestWeatherReport::condition_pictures_data()
+{
+    QTest::addColumn<double>("id");
+    QTest::addColumn<QString>("by_day");
+    QTest::addColumn<QString>("by_night");
+    const QString bolt = "media/Wetter/cloud.bolt.rain.fill.png";
+    const QString drizzle = "media/Wetter/cloud.drizzle.fill.png";
+    const QString rain = "media/Wetter/cloud.rain.fill.png";
+    const QString snow = "media/Wetter/cloud.snow.fill.png";
+    const QString fog = "media/Wetter/cloud.fog.fill.png";
+    const QString sun = "media/Wetter/sun.max.fill.png";
+    const QString moon = "media/Wetter/moon.fill.png";
+    const QString cloud_sun = "media/Wetter/cloud.sun.fill.png";
+    const QString cloud_moon = "media/Wetter/cloud.moon.fill.png";
+    const QString cloud = "media/Wetter/cloud.fill.png";
+    QTest::newRow("200") << 200.0 << bolt << bolt;
+    QTest::newRow("232") << 232.0 << bolt << bolt;
+    QTest::newRow("300") << 300.0 << drizzle << drizzle;
+    QTest::newRow("321") << 321.0 << drizzle << drizzle;
+    QTest::newRow("322") << 322.0 << rain << rain;
+    QTest::newRow("500") << 500.0 << rain << rain;
+    QTest::newRow("531") << 531.0 << rain << rain;
+    QTest::newRow("600") << 600.0 << snow << snow;
+    QTest::newRow("622") << 622.0 << snow << snow;
+    QTest::newRow("701") << 701.0 << fog << fog;
+    QTest::newRow("781") << 781.0 << fog << fog;
+    QTest::newRow("782") << 782.0 << cloud_sun << cloud_moon;
+    QTest::newRow("799") << 799.0 << cloud_sun << cloud_moon;
+    QTest::newRow("800") << 800.0 << sun << moon;
+    QTest::newRow("801") << 801.0 << cloud_sun << cloud_moon;
+    QTest::newRow("802") << 802.0 << cloud_sun << cloud_moon;
+    QTest::newRow("803") << 803.0 << cloud << cloud;
+    QTest::newRow("804") << 804.0 << cloud << cloud;
+    QTest::newRow("900") << 900.0 << cloud_sun << cloud_sun;
+}
+
+void TestWeatherReport::condition_pictures()
+{
+    QFETCH(double, id);
+    QFETCH(QString, by_day);
+    QFETCH(QString, by_night);
+    QCOMPARE(QString::fromLatin1(condition_picture_for(id, true)), by_day);
+    QCOMPARE(QString::fromLatin1(condition_picture_for(id, false)), by_night);
+}
+
+void TestWeatherReport::day_test_data()
+{
+    QTest::addColumn<qint64>("now_micros"); // microseconds of a LocalDateTime
+    QTest::addColumn<bool>("by_day");
+    const auto at = [](LocalDateTime t) { return qint64(t.time_since_epoch().count()); };
+    QTest::newRow("exactly sunrise") << at(sunrise_in_berlin) << true;
+    QTest::newRow("exactly sunset") << at(sunset_in_berlin) << true;
+    QTest::newRow("noon") << at(noon) << true;
+    QTest::newRow("one second before sunrise") << at(sunrise_in_berlin - 1s) << false;
+    QTest::newRow("a microsecond before sunrise") << at(sunrise_in_berlin - 1us) << false;
+    QTest::newRow("one second after sunset") << at(sunset_in_berlin + 1s) << false;
+    QTest::newRow("noon of the day before") << at(noon - days{1}) << false;
+}
+
+void TestWeatherReport::day_test()
+{
+    QFETCH(qint64, now_micros);
+    QFETCH(bool, by_day);
+    const LocalDateTime now{microseconds{now_micros}};
+    QCOMPARE(is_by_day(now, sunrise_in_berlin, sunset_in_berlin), by_day);
+    // The same through the whole answer: a clear sky shows sun or moon.
+    TraceCapture trace;
+    const std::optional<WeatherReport> report = read(answer(), now);
+    QVERIFY(report);
+    QCOMPARE(report->condition_picture, by_day ? QStringLiteral("media/Wetter/sun.max.fill.png")
+                                               : QStringLiteral("media/Wetter/moon.fill.png"));
+}
+
+void TestWeatherReport::complete_answer()
+{
+    TraceCapture trace;
+    const QByteArray body = answer();
+    const std::optional<WeatherReport> report = read(body);
+    QVERIFY(report);
+    QCOMPARE(report->name, QStringLiteral("Wismar"));
+    QCOMPARE(text(report->condition_id), QStringLiteral("800"));
+    QCOMPARE(report->degree.value(), 250.0);
+    QCOMPARE(report->temperature_text, QStringLiteral("14.83 C°"));
+    QCOMPARE(report->pressure_text, QStringLiteral("1012 hPa"));
+    QCOMPARE(report->wind_ms_text, QStringLiteral("4.12 m/s"));
+    QCOMPARE(report->wind_kmh_text, QStringLiteral("14.83 km/h"));
+    QCOMPARE(report->direction_text, QStringLiteral("WSW"));
+    QCOMPARE(report->sunrise_text, QStringLiteral("07:00 Uhr"));
+    QCOMPARE(report->sunset_text, QStringLiteral("15:20 Uhr"));
+    QVERIFY(report->sunrise_time == sunrise_in_berlin);
+    QVERIFY(report->sunset_time == sunset_in_berlin);
+    QCOMPARE(report->condition_picture, QStringLiteral("media/Wetter/sun.max.fill.png"));
+
+    const QStringList lines = trace.lines();
+    QCOMPARE(lines.size(), 3);
+    // The dump is one line that reads back as the answer that came in.
+    QVERIFY(!lines[0].contains(u'\n'));
+    QCOMPARE(QJsonDocument::fromJson(lines[0].toUtf8()), QJsonDocument::fromJson(body));
+    QCOMPARE(lines[1], QStringLiteral("800"));
+    QCOMPARE(lines[2], QStringLiteral("2023-11-15 07:00:00"));
+}
+
+void TestWeatherReport::last_weather_entry_wins()
+{
+    TraceCapture trace;
+    QByteArray body = answer();
+    body.replace(R"("weather":[{"id":800,)", R"("weather":[{"id":500},{"id":701,)");
+    const std::optional<WeatherReport> report = read(body);
+    QVERIFY(report);
+    QCOMPARE(text(report->condition_id), QStringLiteral("701"));
+    QCOMPARE(report->condition_picture, QStringLiteral("media/Wetter/cloud.fog.fill.png"));
+    QCOMPARE(trace.lines().value(1), QStringLiteral("701"));
+}
+
+void TestWeatherReport::sunrise_with_microseconds()
+{
+    TraceCapture trace;
+    const std::optional<WeatherReport> report = read(answer({.sunrise = "1700028000.25"}));
+    QVERIFY(report);
+    QCOMPARE(trace.lines().value(2), QStringLiteral("2023-11-15 07:00:00.250000"));
+    QCOMPARE(text(report->sunrise), QStringLiteral("1700028000.25"));
+    QCOMPARE(report->sunrise_text, QStringLiteral("07:00 Uhr"));
+}
+
+void TestWeatherReport::computer_time_zone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("sunrise_line");
+    QTest::addColumn<QString>("sunrise_text");
+    // The answer says the city lies at UTC+1; the computer's clock decides.
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << "2023-11-15 07:00:00" << "07:00 Uhr";
+    QTest::newRow("New York") << QByteArray("America/New_York") << "2023-11-15 01:00:00"
+                              << "01:00 Uhr";
+    QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << "2023-11-15 15:00:00" << "15:00 Uhr";
+}
+
+void TestWeatherReport::computer_time_zone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, sunrise_line);
+    QFETCH(QString, sunrise_text);
+    use_time_zone(zone.constData());
+    const auto restore = qScopeGuard([] { use_time_zone("Europe/Berlin"); });
+    TraceCapture trace;
+    const std::optional<WeatherReport> report = read(answer());
+    QVERIFY(report);
+    QCOMPARE(trace.lines().value(2), sunrise_line);
+    QCOMPARE(report->sunrise_text, sunrise_text);
+}
+
+void TestWeatherReport::refused_answers_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("lines"); // trace lines written before the refusal
+    QTest::newRow("not JSON") << QByteArray("<html>Bad Gateway</html>") << 0;
+    QTest::newRow("truncated JSON") << answer().chopped(1) << 0;
+    QTest::newRow("empty body") << QByteArray() << 0;
+    QTest::newRow("deep array") << QByteArray(100000, '[') + QByteArray(100000, ']') << 0;
+    QByteArray nested = "1";
+    for (int level = 0; level < 200; ++level)
+        nested = R"({"a":)" + nested + "}";
+    QByteArray deep_member = answer();
+    deep_member.replace(R"("base":"stations")", R"("base":)" + nested);
+    QTest::newRow("deep member in a complete answer") << deep_member << 0;
+    QTest::newRow("service error object")
+        << QByteArray(R"({"cod":"404","message":"city not found"})") << 1;
+    QTest::newRow("top level array") << QByteArray("[1,2]") << 1;
+    QTest::newRow("empty weather") << edited("weather", QJsonArray()) << 1;
+    QTest::newRow("weather not an array") << edited("weather", QJsonObject{{"id", 800}}) << 1;
+    QTest::newRow("weather entry not an object") << edited("weather", QJsonArray{800}) << 1;
+    QTest::newRow("weather entry without id")
+        << edited("weather", QJsonArray{QJsonObject{{"id", 500}}, QJsonObject{{"main", "Rain"}}})
+        << 1;
+    QTest::newRow("no main") << without("main") << 1;
+    QTest::newRow("wind not an object") << edited("wind", QJsonArray{4.12, 250}) << 1;
+    QTest::newRow("sys not an object") << edited("sys", 1) << 1;
+    for (const char* path : {"main.temp", "main.pressure", "wind.speed", "wind.deg", "sys.sunrise",
+                             "sys.sunset", "name"})
+        QTest::addRow("no %s", path) << without(QLatin1String(path)) << 1;
+    QTest::newRow("sunrise a string") << edited("sys.sunrise", "1700028000") << 2;
+    QTest::newRow("sunrise beyond any calendar") << answer({.sunrise = "1e300"}) << 2;
+    QTest::newRow("sunset a string") << edited("sys.sunset", "1700058000") << 3;
+    QTest::newRow("sunset beyond any calendar") << answer({.sunset = "-1e13"}) << 3;
+    QTest::newRow("id a string") << answer({.id = "\"800\""}) << 3;
+    QTest::newRow("speed null") << answer({.speed = "null"}) << 3;
+    QTest::newRow("deg a boolean") << answer({.deg = "true"}) << 3;
+    QTest::newRow("temp a string") << answer({.temp = "\"warm\""}) << 3;
+    QTest::newRow("pressure an object") << answer({.pressure = "{}"}) << 3;
+    QTest::newRow("name a number") << answer({.name = "42"}) << 3;
+}
+
+void TestWeatherReport::refused_answers()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, lines);
+    TraceCapture trace;
+    QVERIFY(!read(body));
+    QCOMPARE(trace.lines().size(), lines);
+}
+
+void TestWeatherReport::ordinary_nesting_is_read()
+{
+    QByteArray body = answer();
+    body.replace(R"("base":"stations")",
+                 R"("base":)" + QByteArray(20, '[') + "1" + QByteArray(20, ']'));
+    TraceCapture trace;
+    QVERIFY(read(body));
+}
+
+void TestWeatherReport::percent_encoding_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("plain") << "Wismar" << QByteArray("Wismar");
+    QTest::newRow("blank") << "Bad Kleinen" << QByteArray("Bad%20Kleinen");
+    QTest::newRow("ampersand") << "A&B" << QByteArray("A%26B");
+    QTest::newRow("umlauts") << "Lübeck Öhringen ß"
+                             << QByteArray("L%C3%BCbeck%20%C3%96hringen%20%C3%9F");
+    QTest::newRow("empty") << "" << QByteArray("");
+    QTest::newRow("surrounding blanks") << "  Wismar " << QByteArray("%20%20Wismar%20");
+    QTest::newRow("query characters") << "q=x?y#z+/%" << QByteArray("q%3Dx%3Fy%23z%2B%2F%25");
+    QTest::newRow("unreserved marks") << "a-b.c_d~e" << QByteArray("a-b.c_d~e");
+}
+
+void TestWeatherReport::percent_encoding()
+{
+    QFETCH(QString, city);
+    QFETCH(QByteArray, encoded);
+    const QByteArray utf8 = city.toUtf8();
+    QCOMPARE(QByteArray::fromStdString(
+                 percent_encode(std::string_view(utf8.constData(), std::size_t(utf8.size())))),
+             encoded);
+}
+
+void TestWeatherReport::request_url_keeps_three_keys()
+{
+    const WeatherEndpoint endpoint{"weather.example:8443", "0123456789abcdef0123456789abcdef", {}};
+    const std::string url = weather_request_url(endpoint, QStringLiteral("Bad Kleinen&appid=x"));
+    QCOMPARE(
+        QByteArray::fromStdString(url),
+        QByteArray("https://weather.example:8443/data/2.5/weather?appid="
+                   "0123456789abcdef0123456789abcdef&units=metric&q=Bad%20Kleinen%26appid%3Dx"));
+}
+
+void TestWeatherReport::numbers_ignore_german_locale()
+{
+    const GermanLocale locale;
+    if (!locale.active)
+        QSKIP("locale de_DE.UTF-8 is not installed (Debian: apt-get install locales && "
+              "localedef -i de_DE -f UTF-8 de_DE.UTF-8)");
+    // The locale is really in force: printf now writes a decimal comma.
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.2f", 14.83);
+    QCOMPARE(QByteArray(printed), QByteArray("14,83"));
+
+    TraceCapture trace;
+    const std::optional<WeatherReport> report =
+        read(answer({.temp = "-0.35", .speed = "4.12", .sunrise = "1700028000.5"}));
+    QVERIFY(report);
+    QCOMPARE(report->temperature_text, QStringLiteral("-0.35 C°"));
+    QCOMPARE(report->wind_ms_text, QStringLiteral("4.12 m/s"));
+    QCOMPARE(report->wind_kmh_text, QStringLiteral("14.83 km/h"));
+    QCOMPARE(report->pressure_text, QStringLiteral("1012 hPa"));
+    QCOMPARE(trace.lines().value(2), QStringLiteral("2023-11-15 07:00:00.500000"));
+    QCOMPARE(QJsonDocument::fromJson(trace.lines().value(0).toUtf8())["main"]["temp"].toDouble(),
+             -0.35);
+    QCOMPARE(text(ServiceNumber::from_fraction(1012.5)), QStringLiteral("1012.5"));
+}
+
+QTEST_MAIN(TestWeatherReport)
+#include "test_weather_report.moc"

@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""A local stand-in for the current-weather service, for the weather tests.
+
+It makes a throwaway certificate authority with the openssl command in the
+directory given by --dir, then serves HTTPS on 127.0.0.1 only, on free ports:
+
+  trusted     certificate for 127.0.0.1 and localhost, signed by the test CA
+  untrusted   the same names, signed by a second CA that no client is given
+  wrong_name  signed by the test CA, but for another host name only
+
+When all three listen it prints one JSON line on standard output:
+  {"trusted": PORT, "untrusted": PORT, "wrong_name": PORT, "ca": "PATH"}
+
+The answer depends on the city in the query (case does not matter):
+  the home city (--home, "Wismar" unless given), "rostock"
+                   a complete answer with the service's own spelling
+  "echo..."        a complete answer whose name is the raw query string received
+                   (blanks around the city do not matter here)
+  "teapot"         status 404, yet a complete answer
+  "twoweather"     a complete answer with two weather elements, 500 then 701
+  "emptyweather"   a complete answer with an empty weather array
+  "notjson"        status 502 with an HTML body
+  "silent"         reads the request, then says nothing for --hold seconds
+  "endless"        status 200 without a length, then blanks until the client leaves
+  "oversize"       a complete answer padded to 1 MiB, with its length
+  "unannounced"    the same without a length: only the connection's end delimits it
+  "deep"           an array nested 30000 levels deep (60000 bytes)
+  anything else    status 404 with the service's error object
+
+Commands on standard input, each acknowledged with the line "ok":
+  offline   close every further connection without an answer
+  online    answer again
+The server stops by itself when standard input closes or after --lifetime seconds.
+"""
+
+import argparse
+import http.server
+import json
+import os
+import ssl
+import subprocess
+import sys
+import threading
+import urllib.parse
+
+OFFLINE = threading.Event()
+STOPPING = threading.Event()
+HOLD_SECONDS = 60.0
+
+SUNRISE = 1700028000  # 2023-11-15 07:00:00 in Berlin
+SUNSET = 1700058000  # 15:20:00
+
+
+def answer(name, weather_ids, **extra):
+    body = {
+        "coord": {"lon": 11.46, "lat": 53.89},
+        "weather": [
+            {"id": i, "main": "Clouds", "description": "Wolken", "icon": "04d"}
+            for i in weather_ids
+        ],
+        "base": "stations",
+        "main": {
+            "temp": 14.83,
+            "feels_like": 14.1,
+            "temp_min": 13.9,
+            "temp_max": 15.6,
+            "pressure": 1012,
+            "humidity": 71,
+        },
+        "visibility": 10000,
+        "wind": {"speed": 4.12, "deg": 250},
+        "clouds": {"all": 75},
+        "dt": SUNRISE + 3600,
+        "sys": {"type": 2, "id": 2003870, "country": "DE", "sunrise": SUNRISE, "sunset": SUNSET},
+        "timezone": 3600,
+        "id": 2810188,
+        "name": name,
+        "cod": 200,
+    }
+    body.update(extra)
+    return json.dumps(body).encode()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.0"
+    server_version = "LocalWeather/1"
+
+    def log_message(self, *args):
+        pass
+
+    def send_body(self, status, body, content_type="application/json; charset=utf-8"):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        if OFFLINE.is_set():
+            self.close_connection = True
+            return
+        path, _, query = self.path.partition("?")
+        if path != "/data/2.5/weather":
+            self.send_body(404, b'{"cod":"404","message":"Internal error"}')
+            return
+        city = urllib.parse.parse_qs(query, keep_blank_values=True).get("q", [""])[-1]
+        key = city.lower()
+        home = self.server.home
+        if key == home.lower():
+            self.send_body(200, answer(home, [800]))
+        elif key == "rostock":
+            self.send_body(200, answer("Rostock", [803], wind={"speed": 7.5, "deg": 80}))
+        elif key.strip().startswith("echo"):
+            self.send_body(200, answer(query, [800]))
+        elif key == "teapot":
+            self.send_body(404, answer("Teekanne", [804]))
+        elif key == "twoweather":
+            self.send_body(200, answer("Nebelstadt", [500, 701]))
+        elif key == "emptyweather":
+            self.send_body(200, answer("Leerstadt", []))
+        elif key == "notjson":
+            self.send_body(502, b"<html><body>Bad Gateway</body></html>", "text/html")
+        elif key == "silent":
+            STOPPING.wait(HOLD_SECONDS)
+            self.close_connection = True
+        elif key == "endless":
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.end_headers()
+            chunk = b" " * 16384
+            try:
+                for _ in range(100000):
+                    self.wfile.write(chunk)
+            except OSError:
+                pass
+        elif key == "oversize":
+            padding = " " * (1 << 20)
+            self.send_body(200, answer("Gross", [800], padding=padding))
+        elif key == "unannounced":
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.end_headers()
+            try:
+                self.wfile.write(answer("Gross", [800], padding=" " * (1 << 20)))
+            except OSError:
+                pass
+        elif key == "deep":
+            self.send_body(200, b"[" * 30000 + b"]" * 30000)
+        else:
+            self.send_body(404, b'{"cod":"404","message":"city not found"}')
+
+
+class TlsServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, context, home):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.context = context
+        self.home = home
+
+    def finish_request(self, request, client_address):
+        # The handshake runs in the connection's own thread, so a client that
+        # never completes it holds up nobody else.
+        request.settimeout(HOLD_SECONDS + 30)
+        try:
+            tls = self.context.wrap_socket(request, server_side=True)
+        except (ssl.SSLError, OSError):
+            return
+        try:
+            super().finish_request(tls, client_address)
+        except (ssl.SSLError, OSError):
+            pass
+
+    def handle_error(self, request, client_address):
+        pass
+
+
+def openssl(*args):
+    subprocess.run(["openssl", *args], check=True, capture_output=True)
+
+
+def make_ca(directory, name):
+    key = os.path.join(directory, name + ".key")
+    cert = os.path.join(directory, name + ".pem")
+    openssl("req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+            "-nodes", "-keyout", key, "-out", cert, "-days", "2", "-subj", "/CN=" + name,
+            "-addext", "basicConstraints=critical,CA:TRUE",
+            "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+    return key, cert
+
+
+def make_server_cert(directory, name, ca, alt_names):
+    key = os.path.join(directory, name + ".key")
+    csr = os.path.join(directory, name + ".csr")
+    cert = os.path.join(directory, name + ".pem")
+    ext = os.path.join(directory, name + ".ext")
+    with open(ext, "w") as f:
+        f.write("subjectAltName=" + alt_names + "\n"
+                "basicConstraints=CA:FALSE\n"
+                "keyUsage=critical,digitalSignature\n"
+                "extendedKeyUsage=serverAuth\n")
+    openssl("req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+            "-keyout", key, "-out", csr, "-subj", "/CN=" + name)
+    openssl("x509", "-req", "-in", csr, "-CA", ca[1], "-CAkey", ca[0], "-CAcreateserial",
+            "-out", cert, "-days", "2", "-extfile", ext)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    return context
+
+
+def serve(context, home):
+    server = TlsServer(context, home)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    global HOLD_SECONDS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dir", required=True)
+    parser.add_argument("--home", default="Wismar")
+    parser.add_argument("--hold", type=float, default=60.0)
+    parser.add_argument("--lifetime", type=float, default=900.0)
+    args = parser.parse_args()
+    HOLD_SECONDS = args.hold
+
+    test_ca = make_ca(args.dir, "test-ca")
+    other_ca = make_ca(args.dir, "other-ca")
+    loopback = "IP:127.0.0.1,DNS:localhost"
+    servers = {
+        "trusted": serve(make_server_cert(args.dir, "trusted", test_ca, loopback), args.home),
+        "untrusted": serve(make_server_cert(args.dir, "untrusted", other_ca, loopback), args.home),
+        "wrong_name": serve(make_server_cert(args.dir, "wrong-name", test_ca,
+                                             "DNS:weather.invalid"), args.home),
+    }
+    ready = {name: server.server_address[1] for name, server in servers.items()}
+    ready["ca"] = test_ca[1]
+    print(json.dumps(ready), flush=True)
+
+    def watch_stdin():
+        for line in sys.stdin:
+            command = line.strip()
+            if command == "offline":
+                OFFLINE.set()
+            elif command == "online":
+                OFFLINE.clear()
+            print("ok", flush=True)
+        STOPPING.set()
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    STOPPING.wait(args.lifetime)
+    STOPPING.set()
+    for server in servers.values():
+        server.shutdown()
+        server.server_close()
+
+
+if __name__ == "__main__":
+    main()
