@@ -82,7 +82,8 @@ def click(env, window, x, y):
 
 def screenshot_region(env, window, x, y, w, h):
     """Returns the RGB pixels of a window region, read through ImageMagick."""
-    ppm = subprocess.run(["import", "-window", window, "-crop", f"{w}x{h}+{x}+{y}", "ppm:-"],
+    ppm = subprocess.run(["import", "-window", window, "-crop", f"{w}x{h}+{x}+{y}",
+                          "-depth", "8", "ppm:-"],
                          env=env, capture_output=True, timeout=30).stdout
     # P6 header: magic, width, height, maxval, each followed by white space.
     fields, pos = [], 0
@@ -154,8 +155,15 @@ def main():
 
         # The sail section icon is drawn: its colour inside the icon rectangle
         # of "   Unter Segel" (button at 20,20; icon about 40x40 after the padding).
-        pixels = screenshot_region(env, window, 36, 36, 36, 36)
-        tinted = sum(1 for p in pixels if all(abs(a - b) < 40 for a, b in zip(p, SAIL_COLOUR)))
+        # Mapped is not yet painted: look again until the deadline.
+        deadline = time.monotonic() + 20
+        while True:
+            pixels = screenshot_region(env, window, 36, 36, 36, 36)
+            tinted = sum(1 for p in pixels
+                         if all(abs(a - b) < 40 for a, b in zip(p, SAIL_COLOUR)))
+            if tinted >= 30 or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
         if tinted < 30:
             fail(f"sail section icon not drawn ({tinted} pixels of its colour)")
         print(f"ok: sail icon drawn ({tinted} pixels)", flush=True)
