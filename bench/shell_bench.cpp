@@ -4,10 +4,13 @@
 #include "topic_browser/topic_pages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QEvent>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 namespace {
 // Counts paint events of one widget, so a run can wait for the first frame.
@@ -95,3 +98,37 @@ static void BM_PagerStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PagerStep)->Unit(benchmark::kMicrosecond);
+
+namespace {
+long resident_kib()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+} // namespace
+
+// Resident memory growth over 10,000 section switches after a warm-up: panels
+// are released, so it stays flat.
+static void BM_SectionSwitchMemory(benchmark::State& state)
+{
+    MainWindow window;
+    window.show();
+    const int cycle[] = {0, 1, 2, 4, 5};
+    auto run = [&](int switches) {
+        for (int i = 0; i < switches; ++i) {
+            window.show_section(cycle[i % 5]);
+            settle();
+        }
+    };
+    for (auto _ : state) {
+        run(1000);
+        const long before = resident_kib();
+        run(10000);
+        state.counters["rss_growth_kib"] = double(resident_kib() - before);
+        state.counters["rss_kib"] = double(resident_kib());
+    }
+}
+BENCHMARK(BM_SectionSwitchMemory)->Iterations(1)->Unit(benchmark::kSecond);

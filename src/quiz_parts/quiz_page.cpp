@@ -147,6 +147,7 @@ void QuizPage::next()
 void QuizPage::restart()
 {
     label_image->setPixmap(load_picture(restart_picture));
+    label_image->setAccessibleName(QStringLiteral("Neustart"));
     label_question->setText(QStringLiteral("WIEDERHOLE DEIN WISSEN!"));
     quiz_check_button->setText(QStringLiteral("Weiter ..."));
     answer_index_ = 0;
@@ -159,6 +160,8 @@ void QuizPage::show_question()
     const QuizSet& set = *config_.set;
     const auto i = std::size_t(num_index_);
     label_image->setPixmap(load_picture(set.questionImage[i]));
+    // A picture has no words of its own; the question says what it shows.
+    label_image->setAccessibleName(QStringLiteral("Bild zur Frage %1").arg(num_index_ + 1));
     label_question->setText(QString::fromUtf8(set.question[i]));
     button_answer_one->setText(plain_caption(set.answerA[i]));
     button_answer_two->setText(plain_caption(set.answerB[i]));

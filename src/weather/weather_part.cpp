@@ -52,10 +52,12 @@ QLabel* WeatherPart::add_text_label(const char* name, QRect rect, int font_pt, c
     return label;
 }
 
-QLabel* WeatherPart::add_picture(const char* name, QRect rect, const char* picture)
+QLabel* WeatherPart::add_picture(const char* name, const char* spoken, QRect rect,
+                                 const char* picture)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(QString::fromUtf8(spoken));
     label->setGeometry(rect);
     if (picture)
         label->setPixmap(load_picture(picture));
@@ -67,23 +69,28 @@ void WeatherPart::build_report_layout(const WeatherReport& report)
 {
     // In creation order: where rectangles overlap, the later widget lies on top.
     label_city_name = add_text_label("label_city_name", {30, 30, 200, 50}, 14, "bold");
-    condition_image = add_picture("condition_image", {100, 100, 60, 60}, nullptr);
+    condition_image = add_picture("condition_image", "Wetterlage", {100, 100, 60, 60}, nullptr);
     label_temperature = add_text_label("label_temperature", {200, 105, 150, 50}, 30);
-    pressure_image = add_picture("pressure_image", {100, 180, 60, 60}, "media/Wetter/pressure.png");
+    pressure_image = add_picture("pressure_image", "Luftdruck", {100, 180, 60, 60},
+                                 "media/Wetter/pressure.png");
     label_pressure = add_text_label("label_pressure", {200, 185, 150, 50}, 24);
-    add_picture("wind_image", {100, 260, 60, 60}, "media/Wetter/wind.png");
+    add_picture("wind_image", "Windgeschwindigkeit", {100, 260, 60, 60},
+                "media/Wetter/wind.png");
     label_wind_ms = add_text_label("label_wind_ms", {180, 260, 150, 50}, 20);
     label_wind_kmh = add_text_label("label_wind_kmh", {320, 260, 150, 50}, 20);
-    add_picture("compass_image", {100, 340, 60, 60}, "media/Wetter/compass.png");
+    add_picture("compass_image", "Windrichtung", {100, 340, 60, 60},
+                "media/Wetter/compass.png");
     label_wind_degree = add_text_label("label_wind_degree", {180, 340, 150, 50}, 22);
-    sunrise_image =
-        add_picture("sunrise_image", {100, 420, 60, 60}, "media/Wetter/sunrise.fill.png");
+    sunrise_image = add_picture("sunrise_image", "Sonnenaufgang", {100, 420, 60, 60},
+                                "media/Wetter/sunrise.fill.png");
     label_sunrise = add_text_label("label_sunrise", {180, 420, 140, 50}, 16);
-    add_picture("sunset_image", {360, 420, 60, 60}, "media/Wetter/sunset.fill.png");
+    add_picture("sunset_image", "Sonnenuntergang", {360, 420, 60, 60},
+                "media/Wetter/sunset.fill.png");
     label_sunset = add_text_label("label_sunset", {420, 420, 140, 50}, 16);
 
     textbox = new QLineEdit(report.name, this);
     textbox->setObjectName(QStringLiteral("textbox"));
+    textbox->setAccessibleName(QStringLiteral("Stadt"));
     textbox->setGeometry(200, 30, 200, 50);
     textbox->setStyleSheet(style::city_text_box());
 

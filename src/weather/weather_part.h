@@ -28,7 +28,7 @@ private:
     // The labels of the report layout; `picture` none: one that changes with the report.
     QLabel* add_text_label(const char* name, QRect rect, int font_pt,
                            const char* weight = "semibold");
-    QLabel* add_picture(const char* name, QRect rect, const char* picture);
+    QLabel* add_picture(const char* name, const char* spoken, QRect rect, const char* picture);
     void build_report_layout(const WeatherReport& report);
     void show_report(const WeatherReport& report);
     void show_notice();

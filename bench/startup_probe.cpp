@@ -1,0 +1,19 @@
+// Whole-process start-up probe: the program's own start-up (application, icon,
+// main window with its first panel) that quits once the window has painted its
+// first frame. Timed from outside against empty_window_probe by
+// scripts/measure_startup.py.
+#include "first_frame.h"
+#include "main/main_window.h"
+#include "main/media.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(load_icon(u"media/icon.ico"));
+    MainWindow window;
+    quit_after_first_frame(&window);
+    window.show();
+    return app.exec();
+}
