@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for Bojaro and then either runs the program or
 # passes the tests:
 #   scripts/setup.sh run    install what is missing, build, start the program
-#   scripts/setup.sh test   the same plus the test tools, build, run every test
+#   scripts/setup.sh test   the same plus the test tools, build, run every test, then
+#                           every test again under AddressSanitizer and UBSan
 # Build settings (see README) go in as environment: BOJARO_CMAKE_ARGS="-DBOJARO_WEATHER_API_KEY=…".
 set -euo pipefail
 
@@ -54,3 +55,15 @@ if [ "$mode" = run ]; then
     exec "$build/bojaro/bojaro"
 fi
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The whole suite once more under AddressSanitizer (leak checking on) and
+# UndefinedBehaviorSanitizer; the fuzz run already uses both.
+[ "${BOJARO_SKIP_SANITIZERS:-0}" = 1 ] && exit 0
+sanitize=${build}-sanitize
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$sanitize" -G Ninja -DBOJARO_SANITIZE=ON ${BOJARO_CMAKE_ARGS:-}
+cmake --build "$sanitize" -j "$(nproc)"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$sanitize" --output-on-failure -j "$(nproc)" -E weather_answer_fuzz
