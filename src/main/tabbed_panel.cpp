@@ -30,8 +30,6 @@ TabbedPanel::TabbedPanel(QWidget* parent, const char* frame_colour, std::span<co
         button->setStyleSheet(tab_sheet);
         connect(button, &QPushButton::clicked, this, [this, i] { select(i); });
         buttons_.push_back(button);
-        icons_.push_back(load_icon(spec.icon));
-        active_icons_.push_back(load_icon(spec.active_icon));
     }
     mark_active(0);
     page_.replace(tabs.front().build_page(this));
@@ -45,8 +43,10 @@ void TabbedPanel::select(int index)
     page_.replace(spec.build_page(this));
 }
 
+// Icons are looked up on every change rather than all kept up front: a new
+// panel then decodes only the five it shows, and later lookups hit the cache.
 void TabbedPanel::mark_active(int index)
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->setIcon(int(i) == index ? active_icons_[i] : icons_[i]);
+        buttons_[i]->setIcon(load_icon(int(i) == index ? tabs_[i].active_icon : tabs_[i].icon));
 }

@@ -40,7 +40,5 @@ private:
 
     std::span<const TabSpec> tabs_;
     std::vector<QPushButton*> buttons_;
-    std::vector<QIcon> icons_;
-    std::vector<QIcon> active_icons_;
     WidgetSlot page_;
 };

@@ -6,17 +6,24 @@
 
 namespace {
 QPushButton* make_arrow(QWidget* parent, const char* object_name, const QString& spoken,
-                        QRect rect, const char* icon)
+                        QRect rect)
 {
     auto* button = new QPushButton(QString(), parent);
     button->setObjectName(QLatin1String(object_name));
     button->setAccessibleName(spoken); // the arrow has no caption to read out
     button->setFont(style::arial(16));
     button->setGeometry(rect);
-    button->setIcon(load_icon(icon));
     button->setIconSize(QSize(50, 50));
     button->setStyleSheet(style::pager_arrow());
     return button;
+}
+// An arrow's icon is read when the arrow is first offered: a new page never
+// shows its back arrow, so start-up need not decode it.
+void offer_arrow(QPushButton* arrow, bool offered, const char* icon)
+{
+    if (offered && arrow->icon().isNull())
+        arrow->setIcon(load_icon(icon));
+    arrow->setVisible(offered);
 }
 } // namespace
 
@@ -55,9 +62,9 @@ TopicPage::TopicPage(QWidget* parent, const TopicPageConfig& config)
     label_info->setAlignment(Qt::AlignCenter);
 
     button_forward = make_arrow(this, "button_forward", QStringLiteral("Nächster Eintrag"),
-                                {466, 340, 50, 50}, config.forward_icon);
+                                {466, 340, 50, 50});
     button_back = make_arrow(this, "button_back", QStringLiteral("Vorheriger Eintrag"),
-                             {15, 340, 50, 50}, config.back_icon);
+                             {15, 340, 50, 50});
     connect(button_forward, &QPushButton::clicked, this, &TopicPage::handle_forward);
     connect(button_back, &QPushButton::clicked, this, &TopicPage::handle_back);
 
@@ -88,6 +95,6 @@ void TopicPage::show_entry()
     label_text->setText(QString::fromUtf8(list.describe[i]));
     label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()));
     // An arrow that would lead out of the list is never offered.
-    button_back->setVisible(num_index_ > 0);
-    button_forward->setVisible(std::size_t(num_index_) + 1 < list.size());
+    offer_arrow(button_back, num_index_ > 0, config_.back_icon);
+    offer_arrow(button_forward, std::size_t(num_index_) + 1 < list.size(), config_.forward_icon);
 }

@@ -1,19 +1,12 @@
 #include "weather_lookup.h"
 
 #include "build_settings.h"
+#include "curl_library.h"
 #include "weather_answer.h"
 
-#include <curl/curl.h>
 #include <memory>
 
 namespace {
-
-bool curl_ready()
-{
-    // Once per process, before the first handle; never undone while handles may exist.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
 
 struct Body {
     std::string bytes;
@@ -31,13 +24,14 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     return length;
 }
 
-using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Handle = std::unique_ptr<CURL, void (*)(CURL*)>;
 
-bool configure(CURL* curl, const std::string& url, const WeatherEndpoint& endpoint, Body& body)
+bool configure(const CurlLibrary& api, CURL* curl, const std::string& url,
+               const WeatherEndpoint& endpoint, Body& body)
 {
     bool ok = true;
     const auto set = [&](CURLoption option, auto value) {
-        ok = ok && curl_easy_setopt(curl, option, value) == CURLE_OK;
+        ok = ok && api.easy_setopt(curl, option, value) == CURLE_OK;
     };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "https");
@@ -64,17 +58,18 @@ bool configure(CURL* curl, const std::string& url, const WeatherEndpoint& endpoi
 // answer arrived in time over a verified connection.
 std::optional<std::string> download(const std::string& url, const WeatherEndpoint& endpoint)
 {
-    if (!curl_ready())
+    const CurlLibrary* api = CurlLibrary::get();
+    if (!api)
         return std::nullopt;
-    const Handle curl(curl_easy_init(), &curl_easy_cleanup);
+    const Handle curl(api->easy_init(), api->easy_cleanup);
     if (!curl)
         return std::nullopt;
     Body body;
-    if (!configure(curl.get(), url, endpoint, body))
+    if (!configure(*api, curl.get(), url, endpoint, body))
         return std::nullopt;
     // The error code is dropped on purpose: the caller treats every cause alike,
     // and no text that could hold the request URL (with the key) is kept.
-    if (curl_easy_perform(curl.get()) != CURLE_OK)
+    if (api->easy_perform(curl.get()) != CURLE_OK)
         return std::nullopt;
     return std::move(body.bytes);
 }

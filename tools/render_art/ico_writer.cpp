@@ -1,6 +1,5 @@
 #include "ico_writer.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -17,18 +16,11 @@ void put32(QByteArray& out, quint32 v)
     put16(out, quint16(v >> 16));
 }
 
-// The largest size is stored as PNG, as every current reader expects; the small
-// ones as plain 32-bit DIBs, which even old readers understand.
+// Every size is a plain 32-bit DIB, not PNG: a reader that meets an embedded PNG
+// has to guess its format, and Qt's guess loads every image plugin it has.
 QByteArray encode_entry(const QImage& source)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    if (image.width() >= 256) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return png;
-    }
     const int w = image.width();
     const int h = image.height();
     const int mask_stride = ((w + 31) / 32) * 4;
