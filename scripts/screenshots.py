@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Screenshots of the real program for the README.
+
+Starts build/bojaro/bojaro in a private Xvfb, clicks each section button and
+saves the window to docs/screenshots/<section>.png. The weather section is left
+out: it would ask the real weather service.
+
+    python3 scripts/screenshots.py [--build-dir build]
+"""
+import argparse
+import os
+import subprocess
+import time
+
+SECTIONS = [("segel", 55), ("motor", 140), ("quiz", 225), ("einstellung", 395),
+            ("trinkgeld", 480)]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build-dir", default="build")
+    parser.add_argument("--out", default="docs/screenshots")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(write_fd,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        env = dict(os.environ, DISPLAY=":" + pipe.readline().strip())
+    program = subprocess.Popen([os.path.join(args.build_dir, "bojaro", "bojaro")], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        window = subprocess.run(["xdotool", "search", "--sync", "--name",
+                                 "^Bojaro - Binnentheorie$"], env=env, capture_output=True,
+                                text=True, timeout=60).stdout.split()[0]
+        for name, y in SECTIONS:
+            subprocess.run(["xdotool", "mousemove", "--window", window, "--sync", "110", str(y),
+                            "click", "1"], env=env, check=True)
+            program.stdout.readline()  # the section's trace line: the panel is built
+            subprocess.run(["xdotool", "mousemove", "--window", window, "--sync", "5", "5"],
+                           env=env, check=True)  # no hover tint in the picture
+            time.sleep(0.5)  # let the new panel paint
+            subprocess.run(["import", "-window", window, os.path.join(args.out, name + ".png")],
+                           env=env, check=True)
+            print("saved", name)
+    finally:
+        program.terminate()
+        xvfb.terminate()
+
+
+if __name__ == "__main__":
+    main()
