@@ -39,8 +39,8 @@ DonatePart::DonatePart(QWidget* parent) : QWidget(parent)
     label_image->setGeometry(40, 25, 120, 450);
     label_image->setStyleSheet(QStringLiteral("border: none;"));
 
-    for (const LinkButtonSpec& spec : links)
-        make_link_button(this, spec, 14, QSize(70, 70));
+    for (const LinkButtonSpec& link : links)
+        make_link_button(this, link, 14, QSize(70, 70));
 
     auto* label_text = new QLabel(QString::fromUtf8(tip_text), this);
     label_text->setObjectName(QStringLiteral("label_text"));

@@ -5,19 +5,19 @@
 #include "main/trace.h"
 #include "open_url.h"
 
-QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& spec, int font_pt,
+QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int font_pt,
                               QSize icon_size)
 {
-    auto* button = new QPushButton(QString::fromUtf8(spec.caption), parent);
-    button->setObjectName(QLatin1String(spec.object_name));
+    auto* button = new QPushButton(QString::fromUtf8(link.caption), parent);
+    button->setObjectName(QLatin1String(link.object_name));
     button->setAccessibleName(button->text().simplified());
     button->setFont(style::arial(font_pt));
-    button->setGeometry(spec.rect);
-    button->setIcon(load_icon(spec.icon));
+    button->setGeometry(link.rect);
+    button->setIcon(load_icon(link.icon));
     button->setIconSize(icon_size);
-    button->setStyleSheet(style::link_button(spec.fill, spec.padding_px));
-    const char* trace_text = spec.trace;
-    const char* target = spec.target;
+    button->setStyleSheet(style::link_button(link.fill, link.padding_px));
+    const char* trace_text = link.trace;
+    const char* target = link.target;
     QObject::connect(button, &QPushButton::clicked, button, [trace_text, target] {
         trace::line(trace_text);
         open_url(QString::fromUtf8(target));

@@ -17,5 +17,5 @@ struct LinkButtonSpec {
 };
 
 // Builds the button; a click writes the trace line, then opens the target.
-QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& spec, int font_pt,
+QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int font_pt,
                               QSize icon_size);

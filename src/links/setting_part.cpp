@@ -31,8 +31,8 @@ SettingPart::SettingPart(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(style::panel_frame(palette::settings));
 
-    for (const LinkButtonSpec& spec : links)
-        make_link_button(this, spec, 16, QSize(35, 60));
+    for (const LinkButtonSpec& link : links)
+        make_link_button(this, link, 16, QSize(35, 60));
 
     auto* label_version = new QLabel(QStringLiteral("VERSION: %1").arg(QLatin1String(version)), this);
     label_version->setObjectName(QStringLiteral("label_version"));

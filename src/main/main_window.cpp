@@ -57,15 +57,15 @@ MainWindow::MainWindow() : panel_(content_area)
     setWindowIcon(load_icon(u"media/icon.ico"));
 
     for (int i = 0; i < int(sections.size()); ++i) {
-        const SectionSpec& spec = sections[std::size_t(i)];
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QLatin1String(spec.object_name));
+        const SectionSpec& section = sections[std::size_t(i)];
+        auto* button = new QPushButton(QString::fromUtf8(section.caption), this);
+        button->setObjectName(QLatin1String(section.object_name));
         button->setAccessibleName(button->text().trimmed());
         button->setFont(style::arial(13));
-        button->setGeometry(spec.rect);
-        button->setIcon(load_icon(spec.icon));
+        button->setGeometry(section.rect);
+        button->setIcon(load_icon(section.icon));
         button->setIconSize(QSize(40, 40));
-        button->setStyleSheet(style::section_button(spec.colour, i == 0));
+        button->setStyleSheet(style::section_button(section.colour, i == 0));
         connect(button, &QPushButton::clicked, this, [this, i] { show_section(i); });
         buttons_.push_back(button);
     }
@@ -75,7 +75,7 @@ MainWindow::MainWindow() : panel_(content_area)
 
 void MainWindow::show_section(int index)
 {
-    const SectionSpec& spec = sections[std::size_t(index)];
-    trace::line(spec.trace);
-    panel_.replace(spec.build(this));
+    const SectionSpec& section = sections[std::size_t(index)];
+    trace::line(section.trace);
+    panel_.replace(section.build(this));
 }

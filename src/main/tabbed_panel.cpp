@@ -21,11 +21,11 @@ TabbedPanel::TabbedPanel(QWidget* parent, const char* frame_colour, std::span<co
     // Created left to right, so each button lies above its left-hand neighbour
     // and a click in an overlap strip goes to the right-hand tab.
     for (int i = 0; i < int(tabs.size()); ++i) {
-        const TabSpec& spec = tabs[std::size_t(i)];
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QLatin1String(spec.object_name));
+        const TabSpec& tab = tabs[std::size_t(i)];
+        auto* button = new QPushButton(QString::fromUtf8(tab.caption), this);
+        button->setObjectName(QLatin1String(tab.object_name));
         button->setFont(style::arial(12));
-        button->setGeometry(QRect(QPoint(spec.x, tab_y), tab_size));
+        button->setGeometry(QRect(QPoint(tab.x, tab_y), tab_size));
         button->setIconSize(QSize(25, 25));
         button->setStyleSheet(tab_sheet);
         connect(button, &QPushButton::clicked, this, [this, i] { select(i); });
@@ -37,10 +37,10 @@ TabbedPanel::TabbedPanel(QWidget* parent, const char* frame_colour, std::span<co
 
 void TabbedPanel::select(int index)
 {
-    const TabSpec& spec = tabs_[std::size_t(index)];
-    trace::line(spec.trace);
+    const TabSpec& tab = tabs_[std::size_t(index)];
+    trace::line(tab.trace);
     mark_active(index);
-    page_.replace(spec.build_page(this));
+    page_.replace(tab.build_page(this));
 }
 
 // Icons are looked up on every change rather than all kept up front: a new
