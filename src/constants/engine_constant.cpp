@@ -54,7 +54,7 @@ constexpr std::array itemTwoDescribe{
     "A- Schiff bis 110 m Länge (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
     "A- Schiff über 110 m Länge (2xTopplichter-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
     "A- Schleppverband: Schlepper an der Spitze (2xTopplichter-weiß übereinander, Seitenlichter-rot/grün, Hecklicht-gelb), geschleppte Fahrzeuge (je 1xRundumlicht-weiß, über 110 m Länge 2x: vorn und hinten), letztes Fahrzeug zusätzlich Hecklicht-weiß",
-    "A- Schubverband, 2 Fahrzeuge nebeneinander gekuppelt (3xTopplichter-weiß im gleichseitigen Dreieck am Bug, 1xTopplicht-weiß ca. 3 m tiefer am Bug des anderen Fahrzeugs, Seitenlichter-rot/grün an der breitesten Stelle nahe dem Schubboot, 3xHecklichter-weiß nebeneinander auf dem Schubboot)",
+    "A- Schubverband mit 2 Fahrzeugen nebeneinander (am Bug 3xTopplichter-weiß im gleichseitigen Dreieck, am anderen Bug 1xTopplicht-weiß ca. 3 m tiefer, Seitenlichter-rot/grün an der breitesten Stelle nahe dem Schubboot, 3xHecklichter-weiß nebeneinander)",
     "A- Schiff mit bestimmten entzündbaren Stoffen (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, zusätzlich 1xRundumlicht-blau achtern)",
     "A- Schiff mit bestimmten gesundheitsschädlichen Stoffen (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, zusätzlich 2xRundumlichter-blau übereinander achtern)",
     "A- Schiff mit bestimmten explosiven Stoffen (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, zusätzlich 3xRundumlichter-blau übereinander achtern)",
@@ -97,12 +97,12 @@ constexpr std::array itemThreeDescribe{
     "Stillliegende Fahrzeuge, deren Anker die Schifffahrt gefährden können: A- Nachts (zwei weiße Rundumlichter übereinander an der Fahrwasserseite) B- Tags (der Anker wird mit einer gelben Boje gekennzeichnet, ggf. mit Radarreflektor)",
     "Schwimmende Geräte: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht) B- Tags (an der gesperrten Seite entweder rot-weiß-rote Tafel oder ein roter Ball)",
     "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel oder zwei grüne Doppelkegel übereinander)",
-    "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien Seite Rot über Weiß) B- Tags (an der gesperrten Seite eine rote Flagge, an der freien Seite eine rot-weiße Flagge). Langsam vorbeifahren!",
+    "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien Rot über Weiß) B- Tags (an der gesperrten Seite eine rote Flagge, an der freien eine rot-weiße). Langsam vorbeifahren!",
     "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten ein rotes über einem weißen Rundumlicht) B- Tags (an beiden Seiten eine rot-weiße Flagge, Rot oben). Langsam vorbeifahren!",
-    "Schwimmkörper oder schwimmende Anlage, Sog und Wellenschlag vermeiden: A- Nachts (rotes Rundumlicht etwa 1 m über einem weißen Rundumlicht) B- Tags (rot-weiße Flagge, Rot oben, oder rot-weiße Tafel). Langsam und mit Abstand vorbeifahren!",
+    "Schwimmkörper oder schwimmende Anlage, Sog und Wellenschlag vermeiden: A- Nachts (rotes Rundumlicht etwa 1 m über einem weißen) B- Tags (rot-weiße Flagge, Rot oben, oder rot-weiße Tafel). Langsam und mit Abstand vorbeifahren!",
     "Stillliegendes Fischereifahrzeug mit Netzen oder Auslegern: A- Nachts (weiße Rundumlichter zeigen die Lage der Netze an) B- Tags (gelbe Bojen in ausreichender Zahl kennzeichnen die genaue Lage der Netze). Abstand halten!",
     "Manövrierunfähig (nur wenn sich ein Fahrzeug auf Kollisionskurs nähert): A- Nachts (rotes Licht hin und her schwenken, dazu vier kurze Töne) B- Tags (rote Flagge oder rote Tafel im Halbkreis schwenken)",
-    "A- Notzeichen tags (Flagge oder anderen Gegenstand im Kreis schwenken) B- Notzeichen nachts (Licht im Kreis schwenken) C- Taucherarbeiten (Tafel in Form der Flagge A des Internationalen Signalbuchs, nachts beleuchtet). Abstand halten und langsam vorbeifahren!",
+    "A- Notzeichen tags (Flagge oder Gegenstand im Kreis schwenken) B- Notzeichen nachts (Licht im Kreis schwenken) C- Taucherarbeiten (Tafel wie Flagge A des Internationalen Signalbuchs, nachts beleuchtet). Abstand halten, langsam vorbeifahren!",
 };
 
 constexpr std::array itemFourImage{
@@ -126,7 +126,7 @@ constexpr std::array itemFourDescribe{
     "Durchfahrt Frei!",
     "A- Rot-weiß-rote Tafel: Durchfahrt verboten. Zwei gelbe Rauten: empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute: empfohlene Durchfahrt, mit Gegenverkehr",
     "A- Grün-weiße Tafeln: Durchfahrt im Bereich zwischen den grünen Feldern empfohlen B- Rot-weiße Tafeln: Durchfahrt außerhalb des Bereichs zwischen den weißen Feldern verboten",
-    "Hub-/Drehbrücken, keine Durchfahrt bei (1) Rot über Rot: Brücke bleibt vorerst zu (2) Rot (3) Rot und Grün: Brücke wird geöffnet, bereithalten. (4) Rot und Gelb: Brücke zu, Durchfahrt bei genug Höhe, mit Gegenverkehr (5) Rot und 2 Gelb: ebenso, ohne Gegenverkehr (6) Grün: Durchfahrt frei",
+    "Hub-/Drehbrücken, keine Durchfahrt bei (1) Rot über Rot: Brücke bleibt vorerst zu (2) Rot (3) Rot und Grün: Brücke wird geöffnet, bereithalten. Brücke zu, Durchfahrt bei genug Höhe: (4) Rot und Gelb mit, (5) Rot und 2 Gelb ohne Gegenverkehr (6) Grün: Durchfahrt frei",
 };
 
 constexpr std::array itemFiveImage{
@@ -144,7 +144,7 @@ constexpr std::array itemFiveTitle{
 constexpr std::array itemFiveDescribe{
     "Einfahrt in die Schleuse: (1) Rot über Rot: keine Einfahrt, Schleuse außer Betrieb (2) Rot neben Rot: keine Einfahrt, Schleuse geschlossen (3) Grün neben Grün: Einfahrt frei (4) Rot über Grün und (5) Rot neben Grün: keine Einfahrt, Öffnung wird vorbereitet",
     "(1) Ausfahrt verboten (2) Ausfahrt erlaubt",
-    "Schleuse mit zwei Kammern: (1) links Grün, rechts Rot: linke Kammer benutzen (2) links Rot, rechts Grün: rechte Kammer benutzen (3) beide Rot: keine Einfahrt, vor der Schleuse auf Anweisungen warten (4) beide Grün: beide Kammern können benutzt werden",
+    "Schleuse mit zwei Kammern: (1) links Grün, rechts Rot: linke Kammer benutzen (2) links Rot, rechts Grün: rechte Kammer benutzen (3) beide Rot: keine Einfahrt, vor der Schleuse auf Anweisungen warten (4) beide Grün: beide Kammern benutzbar",
 };
 
 } // namespace

@@ -52,7 +52,7 @@ constexpr std::array itemTwoDescribe{
     "1. (SF:) Klar zum Ablegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) Steg liegt an Steuerbord – Fock back nach Steuerbord! 5. (SF:) Los die Vorleine! 6. (SF:) Fock rüber, neuer Kurs Halber Wind!",
     "1. (SF:) Klar zur Wende! 2. (VS:) Ist klar! 3. (SF:) Ree! 4. (SF:) Neuer Kurs Am Wind!",
     "1. (SF:) Klar zur Halse! – (VS:) Ist klar! 2. (SF:) Abfallen, fier auf die Schoten! 3. (SF:) Pinne mittschiffs – Fock rüber und dicht! 4. (SF:) Hol dicht die Großschot! Rund achtern! 5. (SF:) Fier auf die Großschot! Gegenruder! 6. (SF:) Neuer Kurs Halber Wind!",
-    "1. (SF:) Mensch über Bord! Rettungsring werfen, Person im Auge behalten! 2. (SF:) Kurs Halber Wind! 3. (SF:) Klar zur Wende! Ree! (keine Halse) 4. (SF:) Abfallen, raumer Kurs in Lee der Person! 5. (SF:) Ruder nach Lee – Aufschießer! Fier auf die Schoten! 6. (VS:) Person ist gefasst!",
+    "1. (SF:) Mensch über Bord! Person im Auge behalten, Rettungsring werfen! 2. (SF:) Kurs Halber Wind! 3. (SF:) Klar zur Wende! Ree! (keine Halse) 4. (SF:) Raumer Kurs in Lee der Person! 5. (SF:) Ruder nach Lee – Aufschießer! Fier auf die Schoten! 6. (VS:) Person ist gefasst!",
     "1. (SF:) Klar zum Anlegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) Aufschießer – Ruder nach Lee! 5. (SF:) Los die Schoten! 6. (VS:) Steg ist gefasst!",
     "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) Luvruder!",
 };
@@ -73,7 +73,7 @@ constexpr std::array itemThreeTitle{
 
 constexpr std::array itemThreeDescribe{
     "Wenn Sie den Wind von derselben Seite haben, muss das luvwärtige Boot dem leewärtigen Boot ausweichen. Boot A. muss Boot B. ausweichen!",
-    "Haben zwei Segelboote den Wind von verschiedenen Seiten, muss das Boot mit Wind von Backbord dem Boot mit Wind von Steuerbord ausweichen. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
+    "Haben zwei Segelboote den Wind von verschiedenen Seiten, weicht das Boot mit Wind von Backbord aus. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
     "Hat ein Boot den Wind von Backbord und sieht es in Luv ein Boot, bei dem es nicht sicher erkennen kann, von welcher Seite es den Wind hat, muss es ausweichen. Boot A muss Boot B ausweichen, hier mit einer Wende!",
     "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich frei halten, bis er ganz vorbei und klar ist. Boot A kommt von achtern auf und überholt Boot B. Boot A muss Boot B ausweichen!",
 };
@@ -93,7 +93,7 @@ constexpr std::array itemFourTitle{
 constexpr std::array itemFourDescribe{
     "(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot 112,5° (Kurs Am Wind)",
     "Grün an grün und Rot an rot geht alles klar - hat keine Not!",
-    "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann hat es keine Not! A und B sehen beim anderen Topplicht und beide Seitenlichter: Sie kommen sich genau entgegen. Beide drehen nach Steuerbord und passieren sich Rot an Rot.",
+    "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann hat es keine Not! A und B sehen beim anderen Topplicht und beide Seitenlichter, sind also auf Gegenkurs. Beide drehen nach Steuerbord und passieren Rot an Rot.",
 };
 
 constexpr std::array itemFiveImage{
