@@ -37,20 +37,12 @@ QPushButton* make_answer_button(QWidget* parent, const char* object_name, QRect 
 }
 } // namespace
 
-QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config) : QWidget(parent), config_(config)
+QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
+    : PicturePage(parent, config.name), config_(config)
 {
-    setObjectName(QLatin1String(config.name));
-    setMinimumSize(530, 350);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(style::page_frame());
-
-    // Created in stacking order: the title lies over the top edge of the
-    // picture, the score line over its bottom edge, and the buttons over the
-    // lower part of the question text.
-    label_image = new QLabel(this);
-    label_image->setObjectName(QStringLiteral("label_image"));
-    label_image->setGeometry(145, 0, 260, 260);
-
+    // Created in stacking order after the picture: the title lies over the top
+    // edge of the picture, the score line over its bottom edge, and the buttons
+    // over the lower part of the question text.
     label_answers = make_label(this, "label_answers", {152, 240, 220, 20},
                                style::transparent_label({10, palette::quiz, "semibold"}));
     label_answers->setAlignment(Qt::AlignCenter);

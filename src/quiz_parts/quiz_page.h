@@ -1,10 +1,10 @@
 #pragma once
 
 #include "constants/quiz_set.h"
+#include "main/picture_page.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QWidget>
 
 // What tells the four quiz pages apart.
 struct QuizPageConfig {
@@ -21,7 +21,7 @@ struct QuizPageConfig {
 // answered (q - 1, continue), end screen (11, continue "Neustart"), restart
 // screen (-1, continue "Weiter ..."). Exactly one of the answer row and the
 // continue button is visible at any time.
-class QuizPage : public QWidget {
+class QuizPage : public PicturePage {
     Q_OBJECT
 public:
     QuizPage(QWidget* parent, const QuizPageConfig& config);
@@ -50,7 +50,6 @@ private:
     const QuizPageConfig& config_;
     int num_index_ = 0;
     int answer_index_ = 0;
-    QLabel* label_image;
     QLabel* label_answers;
     QLabel* label_question;
     QLabel* label_info;

@@ -28,17 +28,8 @@ void offer_arrow(QPushButton* arrow, bool offered, const char* icon)
 } // namespace
 
 TopicPage::TopicPage(QWidget* parent, const TopicPageConfig& config)
-    : QWidget(parent), config_(config)
+    : PicturePage(parent, config.name), config_(config)
 {
-    setObjectName(QLatin1String(config.name));
-    setMinimumSize(530, 350);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(style::page_frame());
-
-    label_image = new QLabel(this);
-    label_image->setObjectName(QStringLiteral("label_image"));
-    label_image->setGeometry(145, 0, 260, 260);
-
     label_headline = new QLabel(this);
     label_headline->setObjectName(QStringLiteral("label_headline"));
     label_headline->setGeometry(config.headline_rect);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "constants/topic_list.h"
+#include "main/picture_page.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <QWidget>
 
 // What tells the ten topic pages apart.
 struct TopicPageConfig {
@@ -18,7 +18,7 @@ struct TopicPageConfig {
 
 // A pager over one topic list: picture, headline, description and the position
 // line "Von i bis N", with round arrows that only show where they lead somewhere.
-class TopicPage : public QWidget {
+class TopicPage : public PicturePage {
     Q_OBJECT
 public:
     TopicPage(QWidget* parent, const TopicPageConfig& config);
@@ -33,7 +33,6 @@ private:
 
     const TopicPageConfig& config_;
     int num_index_ = 0;
-    QLabel* label_image;
     QLabel* label_headline;
     QLabel* label_text;
     QLabel* label_info;
