@@ -3,15 +3,15 @@
 // first frame. Timed from outside against empty_window_probe by
 // scripts/measure_startup.py.
 #include "first_frame.h"
+#include "main/application.h"
 #include "main/main_window.h"
-#include "main/media.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(load_icon(u"media/icon.ico"));
+    prepare_application();
     MainWindow window;
     quit_after_first_frame(&window);
     window.show();

@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "main_window.h"
 #include "media.h"
+#include "style.h"
 
 #include <QApplication>
 
@@ -21,11 +22,17 @@ void set_application_id()
 }
 } // namespace
 
+void prepare_application()
+{
+    QApplication::setWindowIcon(load_icon(u"media/icon.ico"));
+    QApplication::setFont(style::application_font());
+}
+
 int run_application(int argc, char** argv)
 {
     set_application_id();
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(load_icon(u"media/icon.ico"));
+    prepare_application();
     MainWindow window;
     window.show();
     return app.exec();

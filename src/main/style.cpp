@@ -1,5 +1,7 @@
 #include "style.h"
 
+#include <QGuiApplication>
+
 namespace style {
 
 QString section_button(const char* border_colour, bool margin_right)
@@ -96,6 +98,13 @@ QString search_button()
 QFont arial(int point_size)
 {
     return QFont(QStringLiteral("Arial"), point_size);
+}
+
+QFont application_font()
+{
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Arial"));
+    return font;
 }
 
 } // namespace style

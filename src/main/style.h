@@ -57,4 +57,10 @@ QString search_button();
 
 QFont arial(int point_size);
 
+// The application's default font: the platform's size in the family the buttons
+// use. Labels set only a size and take this family; the widths of their fixed
+// rectangles were laid out for it, and the wider Linux default cuts values such
+// as "14.83 C°" or "LEIDER KEIN INTERNET" off at both ends.
+QFont application_font();
+
 } // namespace style

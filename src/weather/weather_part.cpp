@@ -13,6 +13,9 @@ QLabel* make_notice(QWidget* parent)
     label->setObjectName(QStringLiteral("label_alert"));
     label->setGeometry(145, 205, 300, 80);
     label->setAlignment(Qt::AlignCenter);
+    // At 20 pt bold the notice is a little wider than its 300 pixels: it wraps
+    // onto two lines rather than losing its first and last letters.
+    label->setWordWrap(true);
     label->setStyleSheet(style::transparent_label(
         {.font_pt = 20, .colour = palette::white, .weight = "bold", .text_align = "center"}));
     return label;
