@@ -17,15 +17,7 @@ import subprocess
 import sys
 import time
 
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        return xvfb, ":" + pipe.readline().strip()
+from private_xvfb import start_xvfb
 
 
 def run_once(command, env):
@@ -49,6 +41,8 @@ def main():
     floor = [os.path.join(args.build_dir, "bench", "empty_window_probe"), "-platform", "xcb"]
 
     xvfb, display = start_xvfb()
+    if not display:
+        sys.exit("Xvfb did not start")
     env = dict(os.environ, DISPLAY=display)
     try:
         for _ in range(3):  # warm the caches

@@ -12,6 +12,8 @@ import os
 import subprocess
 import time
 
+from private_xvfb import start_xvfb
+
 SECTIONS = [("segel", 55), ("motor", 140), ("quiz", 225), ("einstellung", 395),
             ("trinkgeld", 480)]
 
@@ -23,13 +25,10 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        env = dict(os.environ, DISPLAY=":" + pipe.readline().strip())
+    xvfb, display = start_xvfb()
+    if not display:
+        raise SystemExit("Xvfb did not start")
+    env = dict(os.environ, DISPLAY=display)
     program = subprocess.Popen([os.path.join(args.build_dir, "bojaro", "bojaro")], env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     try:

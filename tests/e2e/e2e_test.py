@@ -17,6 +17,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from private_xvfb import start_xvfb  # noqa: E402
+
 WINDOW_TITLE = "Bojaro - Binnentheorie"
 SAIL_COLOUR = (0xEB, 0x3B, 0x5A)
 
@@ -24,21 +27,6 @@ SAIL_COLOUR = (0xEB, 0x3B, 0x5A)
 def fail(message):
     print(f"FAIL: {message}", flush=True)
     sys.exit(1)
-
-
-def start_xvfb():
-    """Starts Xvfb on a free display; returns (process, display string)."""
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.kill()
-        fail("Xvfb did not start")
-    return xvfb, f":{number}"
 
 
 class Program:
@@ -137,6 +125,8 @@ def main():
     check_desktop_integration(prefix)
 
     xvfb, display = start_xvfb()
+    if not display:
+        fail("Xvfb did not start")
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     program = None

@@ -1,0 +1,17 @@
+"""A private Xvfb for the project's scripts and tests: no window manager, no TCP."""
+import os
+import subprocess
+
+
+def start_xvfb():
+    """Starts Xvfb on a free display; returns (process, display string such as ":5").
+
+    The display string is empty when Xvfb could not start."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    return xvfb, (":" + number) if number else ""
