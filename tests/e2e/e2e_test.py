@@ -7,6 +7,8 @@ lines from the program's standard output through a pipe. Every wait is on a
 condition (window mapped, line read) with a deadline, never a fixed sleep.
 """
 import argparse
+import ctypes
+import ctypes.util
 import glob
 import os
 import queue
@@ -34,7 +36,8 @@ class Program:
         self.lines = queue.Queue()
         self.process = subprocess.Popen([executable], cwd=cwd, env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True, bufsize=1)
-        threading.Thread(target=self._pump, daemon=True).start()
+        self.pump = threading.Thread(target=self._pump, daemon=True)
+        self.pump.start()
 
     def _pump(self):
         for line in self.process.stdout:
@@ -105,6 +108,44 @@ def check_desktop_integration(prefix):
     if not os.path.isfile(os.path.join(share, "icons", "hicolor", "scalable", "apps", icon_id + ".svg")):
         fail("scalable icon missing")
     print("ok: desktop file, metainfo and icons", flush=True)
+
+
+def close_window(window, display):
+    """Asks the window to close as a window manager would (WM_DELETE_WINDOW).
+
+    xdotool can only destroy a window or kill its client; the program's own
+    close path is what this test wants to see end the process."""
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        fail("cannot open the X display to close the window")
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(window)
+    event.xclient.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(connection, int(window), 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
 
 
 def main():
@@ -178,6 +219,18 @@ def main():
         program.expect_silence()
         if program.process.poll() is not None:
             fail("the program ended on its own")
+
+        # Closing the window ends the process with status 0 and nothing more on stdout.
+        close_window(window, display)
+        try:
+            status = program.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end after its window was closed")
+        if status != 0:
+            fail(f"exit status {status} after closing the window")
+        program.pump.join(timeout=10)  # everything it wrote has been read
+        program.expect_silence()
+        print("ok: closing the window ends the program with status 0", flush=True)
     finally:
         if program is not None:
             program.process.terminate()
