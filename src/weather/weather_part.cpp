@@ -49,8 +49,14 @@ QLabel* WeatherPart::add_text_label(const char* name, QRect rect, int font_pt, c
     label->setObjectName(QLatin1String(name));
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(style::transparent_label(
-        {.font_pt = font_pt, .colour = palette::white, .weight = weight, .text_align = "left"}));
+    // The panel's border would reach these labels too, green on green and so
+    // invisible, but it takes 6 pixels of width that a value like "14.83 C°" at
+    // 30 pt needs.
+    label->setStyleSheet(style::transparent_label({.font_pt = font_pt,
+                                                   .colour = palette::white,
+                                                   .weight = weight,
+                                                   .border_none = true,
+                                                   .text_align = "left"}));
     report_labels_.push_back(label);
     return label;
 }
