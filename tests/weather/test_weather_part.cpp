@@ -7,6 +7,7 @@
 #include "weather/weather_part.h"
 
 #include <QRegularExpression>
+#include <QApplication>
 #include <QTest>
 #include <ctime>
 #include <memory>
@@ -72,6 +73,7 @@ private:
 void TestWeatherPart::initTestCase()
 {
     use_built_media();
+    QApplication::setFont(style::application_font()); // as start-up does
     qputenv("TZ", "Europe/Berlin");
     tzset();
     server = std::make_unique<LocalWeatherServer>();
@@ -134,6 +136,7 @@ void TestWeatherPart::report_layout()
         QCOMPARE(widget->styleSheet(), style::transparent_label({.font_pt = font_pt,
                                                                  .colour = palette::white,
                                                                  .weight = weight,
+                                                                 .border_none = true,
                                                                  .text_align = "left"}));
     } else {
         QVERIFY(widget->styleSheet().isEmpty());
