@@ -2,7 +2,6 @@
 
 #include "widget_slot.h"
 
-#include <QIcon>
 #include <QPushButton>
 #include <QWidget>
 

@@ -17,7 +17,6 @@ public:
     // it, then releases the widget shown before with everything inside it.
     void replace(QWidget* fresh);
     QWidget* current() const { return current_; }
-    QRect area() const { return area_; }
 
 private:
     QRect area_;
