@@ -59,6 +59,24 @@ std::string dump(const json& value)
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// A UNIX-seconds field together with that moment on the computer's clock.
+struct Moment {
+    ServiceNumber number;
+    LocalDateTime time;
+};
+
+// Nothing when the field is no number or its moment cannot be had locally.
+std::optional<Moment> moment(const json& value)
+{
+    const std::optional<ServiceNumber> number = service_number(value);
+    if (!number)
+        return std::nullopt;
+    const auto time = local_date_time::from_unix_seconds(number->value());
+    if (!time)
+        return std::nullopt;
+    return Moment{*number, *time};
+}
+
 QString qstring(const std::string& text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -104,19 +122,13 @@ std::optional<WeatherReport> read(std::string_view body, LocalDateTime now)
     const std::optional<ServiceNumber> condition_id = service_number(*id);
     trace::line(condition_id ? condition_id->text() : dump(*id));
 
-    const std::optional<ServiceNumber> sunrise_number = service_number(*sunrise);
-    if (!sunrise_number)
+    const std::optional<Moment> rise = moment(*sunrise);
+    if (!rise)
         return std::nullopt;
-    const auto sunrise_time = local_date_time::from_unix_seconds(sunrise_number->value());
-    if (!sunrise_time)
-        return std::nullopt;
-    trace::line(local_date_time::precise_text(*sunrise_time));
+    trace::line(local_date_time::precise_text(rise->time));
 
-    const std::optional<ServiceNumber> sunset_number = service_number(*sunset);
-    if (!sunset_number)
-        return std::nullopt;
-    const auto sunset_time = local_date_time::from_unix_seconds(sunset_number->value());
-    if (!sunset_time)
+    const std::optional<Moment> set = moment(*sunset);
+    if (!set)
         return std::nullopt;
 
     // A temperature, pressure or name of the wrong kind fails like the rest: the
@@ -129,26 +141,26 @@ std::optional<WeatherReport> read(std::string_view body, LocalDateTime now)
         !name->is_string())
         return std::nullopt;
 
-    const bool by_day = is_by_day(now, *sunrise_time, *sunset_time);
+    const bool by_day = is_by_day(now, rise->time, set->time);
     return WeatherReport{
         .condition_id = *condition_id,
         .temperature = *temperature,
         .pressure = *pressure_number,
         .wind_speed = *wind_speed,
         .degree = *degree,
-        .sunrise = *sunrise_number,
-        .sunset = *sunset_number,
+        .sunrise = rise->number,
+        .sunset = set->number,
         .name = qstring(name->get_ref<const std::string&>()),
-        .sunrise_time = *sunrise_time,
-        .sunset_time = *sunset_time,
+        .sunrise_time = rise->time,
+        .sunset_time = set->time,
         .temperature_text = qstring(temperature->text()) + QStringLiteral(" C°"),
         .pressure_text = qstring(pressure_number->text()) + QStringLiteral(" hPa"),
         .wind_ms_text = qstring(wind_speed->text()) + QStringLiteral(" m/s"),
         .wind_kmh_text = wind_kmh_text(wind_speed->value()),
         .direction_text = direction_text(degree->value()),
         .sunrise_text =
-            qstring(local_date_time::clock_text(*sunrise_time)) + QStringLiteral(" Uhr"),
-        .sunset_text = qstring(local_date_time::clock_text(*sunset_time)) + QStringLiteral(" Uhr"),
+            qstring(local_date_time::clock_text(rise->time)) + QStringLiteral(" Uhr"),
+        .sunset_text = qstring(local_date_time::clock_text(set->time)) + QStringLiteral(" Uhr"),
         .condition_picture =
             QString::fromLatin1(condition_picture_for(condition_id->value(), by_day)),
     };
