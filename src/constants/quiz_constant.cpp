@@ -95,7 +95,7 @@ constexpr std::array questionTwoImage{
 };
 
 constexpr std::array questionTwo{
-    "Wie stehen die Segel auf dem Kurs Am Wind?",
+    "Wie stehen die Segel auf dem Kurs am Wind?",
     "Wie lautet das erste Kommando beim Ablegen?",
     "Was ist bei der Halse zu beachten?",
     "Welche Ausweichregel wird hier gezeigt?",
@@ -124,7 +124,7 @@ constexpr std::array answerTwoB{
     "B - Die Segel sind dichtgeholt!",
     "B - Los die Vorleine!",
     "B - Dass die Segel killen!",
-    "B - Luv vor Lee!",
+    "B - Motorboot vor Segelboot!",
     "B - Es ist aufgeschossen und hat \ndie Person aufgenommen!",
     "B - Vor dem Wind!",
     "B - Weil Boot B den Wind von \nBackbord hat!",
@@ -164,8 +164,8 @@ constexpr std::array questionThreeImage{
 };
 
 constexpr std::array questionThree{
-    "Wie heißt die Nummer 2 und wie viel Grad?",
-    "Wie kommt man von diesem Kurs auf Halben Wind?",
+    "Wie heißt das Licht Nummer 2, und über wie viel Grad scheint es?",
+    "Wie kommt man von diesem Kurs auf halben Wind?",
     "Mit welchem Kommando wird auch bei der Q-Wende gewendet?",
     "Welche Lichter sehen Boot A und Boot B voraus?",
     "Welches Segel soll bei Boot 3 zuerst die Seite wechseln?",
@@ -183,7 +183,7 @@ constexpr std::array answerThreeA{
     "A - Nur das rote \nBackbord-Seitenlicht!",
     "A - Das Großsegel!",
     "A - Boot A fährt eine Wende!",
-    "A - Ist klar!",
+    "A - Klar zur Wende!",
     "A - Abfallen!",
     "A - Sie sehen das rote \nBackbord-Seitenlicht voraus!",
     "A - Sie birgt eine gewisse Gefahr!",
@@ -209,7 +209,7 @@ constexpr std::array answerThreeC{
     "C - Das Topplicht und das grüne \nund rote Seitenlicht!",
     "C - Die Fock (das Vorsegel)!",
     "C - Boot A dreht bei!",
-    "C - Klar!",
+    "C - Rund achtern!",
     "C - Die Fock backhalten!",
     "C - Sie sehen das Topplicht und \ndie Seitenlichter voraus!",
     "C - Sie gelingt nur bei Flaute!",
@@ -233,7 +233,7 @@ constexpr std::array questionFourImage{
 };
 
 constexpr std::array questionFour{
-    "Bis wie viel Meter hat dieses Schiff?",
+    "Bis zu welcher Länge führt ein Schiff diese Lichter?",
     "Was zeigt dieses Bild?",
     "Was ist bei diesem Schiff zu beachten?",
     "Was macht das Fahrzeug A?",
@@ -276,11 +276,11 @@ constexpr std::array answerFourC{
     "C - Eine frei fahrende Fähre!",
     "C - Entzündbare Stoffe an Bord!",
     "C - Es liegt still und zeigt ein \nweißes Rundumlicht!",
-    "C - Gegen Sog & Wellenschlag \nschützen - Rote Flagge gesperrt!",
+    "C - Gegen Sog und Wellenschlag \nschützen, rote Flagge: gesperrt!",
     "C - Ein Fischereifahrzeug mit Netzen!",
     "C - Empfohlene Durchfahrt, \nmit Gegenverkehr!",
     "C - Brücke wird gleich geöffnet!",
-    "C - Einfahrt frei",
+    "C - Einfahrt frei!",
     "C - Einfahrt frei!",
 };
 

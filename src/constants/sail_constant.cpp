@@ -25,16 +25,15 @@ constexpr std::array itemOneTitle{
 
 constexpr std::array itemOneDescribe{
     "Das Boot steht mit dem Bug in Windrichtung und die Segel killen!",
-    "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt und stehen nahe der Mittschiffslinie. Luvt das Boot weiter an, steht es im Wind und die Segel killen; fällt es ab, kommt es auf Halben Wind.",
-    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf Am-Wind-Kurs, durch Abfallen auf Raumen Wind und weiter bis Vor dem Wind.",
-    "Der Wind kommt schräg von achtern: Das Boot liegt zwischen Halbem Wind und Vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder Halben Wind.",
+    "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt und stehen nahe der Mittschiffslinie. Luvt das Boot weiter an, steht es im Wind und die Segel killen; fällt es ab, kommt es auf halben Wind.",
+    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf Am-Wind-Kurs, durch Abfallen auf raumen Wind und weiter bis vor den Wind.",
+    "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
     "Der Wind kommt genau von achtern, das Heck zeigt in den Wind (180°). Die Segel sind ganz gefiert; Großsegel und Fock stehen auf verschiedenen Seiten: Schmetterling („Butterfly“). Vorsicht: Der Großbaum kann unkontrolliert überschlagen (Patenthalse)!",
 };
 
 constexpr std::array itemOneImageDescribe{
     "Ein Segelboot von oben, der Wind weht von oben nach unten. Der Bug zeigt genau gegen den Wind, "
-    "beschriftet mit „0°“. Großsegel und Fock liegen als Zickzacklinien in der Bootsmitte: Sie "
-    "flattern hin und her.",
+    "beschriftet mit „0°“. Großsegel und Fock sind als Wellenlinien längs der Bootsmitte gezeichnet.",
     "Ein Segelboot von oben, der Wind weht von oben nach unten. Das Boot fährt schräg nach rechts "
     "oben, ein Bogen zur Windrichtung ist mit „ca. 45°“ beschriftet. Großsegel und Fock sind eng an "
     "die Bootsmitte herangeholt.",
@@ -81,7 +80,9 @@ constexpr std::array itemTwoDescribe{
     "1. (SF:) Klar zum Anlegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) "
     "Aufschießer – Ruder nach Lee! 5. (SF:) Los die Schoten! Mit der Pinne gegensteuern, damit der "
     "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst!",
-    "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) Luvruder!",
+    "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) "
+    "Luvruder! Anders als bei der Wende bleibt die Fock back stehen, sie wird nicht rübergenommen. "
+    "Luvruder: Pinne nach Lee, das Boot will anluven; die Fock drückt den Bug zurück.",
 };
 
 constexpr std::array itemTwoImageDescribe{
@@ -93,8 +94,8 @@ constexpr std::array itemTwoImageDescribe{
     "Steuerbord. 3: Der Bug dreht durch den Wind, die Pinne liegt an Steuerbord, die Segel flattern. "
     "4: Das Boot fährt schräg nach links oben, die Segel dicht an Backbord.",
     "Wind von oben, das Boot fährt einen Bogen von rechts oben über links nach rechts unten. 1: quer "
-    "zum Wind. 2: dreht vom Wind weg. 3: genau vor dem Wind, Pinne mittschiffs, die Fock schon auf der "
-    "anderen Seite, das Großsegel noch auf der alten. 4: Großbaum mittschiffs, schwenkt über (roter "
+    "zum Wind. 2: dreht vom Wind weg. 3: genau vor dem Wind, Pinne mittschiffs; Fock und Großsegel stehen "
+    "auf verschiedenen Seiten. 4: Großbaum mittschiffs, schwenkt über (roter "
     "Pfeil). 5: Großsegel gefiert, Pinne zur Gegenseite. 6: quer zum Wind.",
     "Wind von oben, links eine Person mit Rettungsring im Wasser. 1 und 2: Das Boot fährt quer zum "
     "Wind nach rechts weg. 3: Pinne zur Seite, der Bug dreht durch den Wind. 4: Es fährt schräg mit "
@@ -124,10 +125,12 @@ constexpr std::array itemThreeTitle{
 };
 
 constexpr std::array itemThreeDescribe{
-    "Wenn sie den Wind von derselben Seite haben, muss das luvwärtige Boot dem leewärtigen Boot "
-    "ausweichen. Boot A muss Boot B ausweichen!",
+    "Wenn zwei Segelboote den Wind von derselben Seite haben, muss das luvwärtige Boot dem "
+    "leewärtigen Boot ausweichen. Boot A muss Boot B ausweichen!",
     "Haben zwei Segelboote den Wind von verschiedenen Seiten, weicht das Boot mit Wind von Backbord aus. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
-    "Hat ein Boot den Wind von Backbord und sieht es in Luv ein Boot, bei dem es nicht sicher erkennen kann, von welcher Seite es den Wind hat, muss es ausweichen. Boot A muss Boot B ausweichen, hier mit einer Wende!",
+    "Ein Boot mit Wind von Backbord, das in Luv ein anderes Boot sichtet und nicht sicher erkennen "
+    "kann, von welcher Seite dieses andere Boot den Wind hat, muss ihm ausweichen. Boot A muss Boot B "
+    "ausweichen, hier mit einer Wende!",
     "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich frei halten, bis er "
     "ganz vorbei und klar ist. Unter Segel wird in Luv überholt, also auf der Seite gegenüber dem "
     "Großbaum. Boot A kommt von achtern auf und überholt Boot B in Luv. Boot A muss Boot B ausweichen!",

@@ -23,8 +23,8 @@ const std::array<LinkButtonSpec, 2> links{{
 
 constexpr const char* tip_text =
     "Damit ich weiterhin wunderbare kostenlose Updates bereitstellen kann, würde ich mich sehr "
-    "über jede Unterstürtzung freuen. Die Hälfte geht an die SEENOTRETTER! - Tranzparenzbericht "
-    "findet sich auf der Bojaro Webseite - Oder Spenden Sie direkt!";
+    "über jede Unterstützung freuen. Die Hälfte geht an die SEENOTRETTER! - Transparenzbericht "
+    "findet sich auf der Bojaro Webseite - Oder spenden Sie direkt!";
 } // namespace
 
 DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", palette::tip)

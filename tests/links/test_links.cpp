@@ -122,8 +122,12 @@ void TestLinks::version_and_tip_text()
     DonatePart tip(nullptr);
     auto* text = tip.findChild<QLabel*>("label_text");
     QVERIFY(text->wordWrap());
-    QVERIFY(text->text().contains(QStringLiteral("Unterstürtzung")));
-    QVERIFY(text->text().endsWith(QStringLiteral("Oder Spenden Sie direkt!")));
+    QCOMPARE(
+        text->text(),
+        QStringLiteral("Damit ich weiterhin wunderbare kostenlose Updates bereitstellen kann, "
+                       "würde ich mich sehr über jede Unterstützung freuen. Die Hälfte geht an "
+                       "die SEENOTRETTER! - Transparenzbericht findet sich auf der Bojaro "
+                       "Webseite - Oder spenden Sie direkt!"));
 }
 
 QTEST_MAIN(TestLinks)
