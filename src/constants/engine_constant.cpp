@@ -160,7 +160,7 @@ constexpr std::array itemFourDescribe{
     "Durchfahrt frei!",
     "A- Rot-weiß-rote Tafel: Durchfahrt verboten. Zwei gelbe Rauten: empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute: empfohlene Durchfahrt, mit Gegenverkehr",
     "A- Grün-weiße Tafeln: Durchfahrt im Bereich zwischen den grünen Feldern empfohlen B- Rot-weiße Tafeln: Durchfahrt außerhalb des Bereichs zwischen den weißen Feldern verboten",
-    "Hub-/Drehbrücken, keine Durchfahrt bei (1) Rot über Rot: Brücke bleibt vorerst zu (2) Rot (3) Rot und Grün: Brücke wird geöffnet, bereithalten. Brücke zu, Durchfahrt bei genug Höhe: (4) Rot und Gelb mit, (5) Rot und 2 Gelb ohne Gegenverkehr (6) Grün: Durchfahrt frei",
+    "Bewegliche Brücke, Öffnen verlangen: 2 lange Töne. Nur Rot, keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung (5) Grün: Durchfahrt frei (6) Weiß über Rot (2 oder 3): Durchfahrt erlaubt, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
 };
 
 constexpr std::array itemFourImageDescribe{
@@ -168,7 +168,7 @@ constexpr std::array itemFourImageDescribe{
     "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei grüne Lichter nebeneinander, tags eine quadratische Tafel, grün-weiß-grün waagerecht gestreift.",
     "Zwei Brücken mit je drei Bögen. Oben A: über dem linken und dem rechten Bogen je eine rot-weiß-rote Tafel, über dem mittleren zwei gelbe Rauten nebeneinander. Unten B: nur über dem mittleren Bogen eine einzelne gelbe Raute.",
     "Zwei Brücken mit einem breiten Bogen, gestrichelte Linien begrenzen darunter einen Bereich. Oben A: zwei Tafeln, halb weiß und halb grün, die grünen Hälften zeigen zur Mitte. Unten B: zwei Tafeln, halb rot und halb weiß, die weißen Hälften zeigen zur Mitte.",
-    "Sechs nummerierte Lichtsignale unter einem Brückenbalken: 1 zwei rote Lichter übereinander, 2 ein rotes Licht, 3 ein rotes und ein grünes Licht nebeneinander, 4 ein gelbes Licht am Balken über einem roten, 5 zwei gelbe Lichter am Balken über einem roten, 6 ein grünes Licht.",
+    "Sechs nummerierte Lichtsignale, jedes unter einem Brückenbalken: 1 zwei rote Lichter übereinander, 2 drei rote Lichter nebeneinander, 3 zwei rote Lichter nebeneinander, 4 ein rotes Licht, 5 zwei grüne Lichter nebeneinander, 6 ein weißes Licht über zwei roten Lichtern nebeneinander.",
 };
 
 constexpr std::array itemFiveImage{
@@ -186,13 +186,13 @@ constexpr std::array itemFiveTitle{
 constexpr std::array itemFiveDescribe{
     "Einfahrt in die Schleuse: (1) Rot über Rot: keine Einfahrt, Schleuse außer Betrieb (2) Rot neben Rot: keine Einfahrt, Schleuse geschlossen (3) Grün neben Grün: Einfahrt frei (4) Rot über Grün und (5) Rot neben Grün: keine Einfahrt, Öffnung wird vorbereitet",
     "(1) Ausfahrt verboten (2) Ausfahrt erlaubt",
-    "Schleuse mit zwei Kammern: (1) links Grün, rechts Rot: linke Kammer benutzen (2) links Rot, rechts Grün: rechte Kammer benutzen (3) beide Rot: keine Einfahrt, vor der Schleuse auf Anweisungen warten (4) beide Grün: beide Kammern benutzbar",
+    "Zwei Kammern, Richtungsweiser aus zwei weißen Lichtern, fest oder im Gleichtakt blinkend: (1) links fest, rechts blinkend: rechte Kammer benutzen (2) links blinkend, rechts fest: linke Kammer benutzen (3) beide fest: bis zur Einweisung warten (4) beide blinkend: beide Kammern benutzbar",
 };
 
 constexpr std::array itemFiveImageDescribe{
     "Fünf nummerierte Lichtsignale an Masten: 1 zwei rote Lichter übereinander, 2 zwei rote Lichter nebeneinander, 3 zwei grüne Lichter nebeneinander, 4 ein rotes über einem grünen Licht, 5 ein rotes und ein grünes Licht nebeneinander, Rot links.",
     "Zwei Schleusenkammern von oben, in jeder ein Boot mit dem Bug nach rechts. Bei 1 oben ist das Tor vor dem Boot geschlossen, daneben ein rotes Licht. Bei 2 unten steht das Tor offen, daneben ein grünes Licht, ein gestrichelter Pfeil zeigt nach rechts hinaus.",
-    "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander, über jeder Kammer ein Licht: 1 links grün, rechts rot; 2 links rot, rechts grün; 3 beide rot; 4 beide grün. Unter grünem Licht steht das Tor offen, unter rotem ist es geschlossen.",
+    "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander. Über dem Pfeiler zwischen ihnen zwei weiße Lichter nebeneinander, ein blinkendes mit Strahlenkranz. 1 links fest, rechts blinkend, ein Pfeil in die rechte Kammer; 2 links blinkend, rechts fest, ein Pfeil in die linke Kammer; 3 beide fest, kein Pfeil; 4 beide blinkend, Pfeile in beide Kammern.",
 };
 
 // clang-format on
