@@ -71,16 +71,16 @@ constexpr std::array itemTwoDescribe{
 };
 
 constexpr std::array itemTwoImageDescribe{
-    "Nachtbild: ein Frachtschiff fährt nach rechts. Vorn am Bug ein weißes Licht auf einem hohen Mast, am Steuerhaus hinten ein rotes und ein grünes Licht, am Heck ein weißes Licht. Unten der Buchstabe A.",
-    "Nachtbild: ein langes Frachtschiff fährt nach rechts. Zwei weiße Lichter an Masten, eines vorn am Bug und ein zweites, höheres hinten über dem Steuerhaus. Am Steuerhaus ein rotes und ein grünes Licht, am Heck ein weißes Licht.",
-    "Nachtbild: drei Fahrzeuge hintereinander nach rechts, mit Leinen verbunden. Vorn ein kleines Fahrzeug mit zwei weißen Lichtern übereinander, rotem und grünem Licht und gelbem Licht am Heck. In der Mitte ein langes mit je einem weißen Licht vorn und hinten, zuletzt eines mit weißem Licht am Mast und am Heck.",
-    "Nachtbild: zwei Leichter nebeneinander, von einem Schubboot geschoben, kommen schräg auf den Betrachter zu. Rechts im Bild drei weiße Lichter im Dreieck und ein rotes Licht, links ein einzelnes tieferes weißes Licht und ein grünes Licht. Am Schubboot drei weiße Lichter nebeneinander.",
-    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, rotem und grünem Licht am Steuerhaus und weißem Licht am Heck. Über dem Steuerhaus zusätzlich ein blaues Licht.",
-    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, rotem und grünem Licht am Steuerhaus und weißem Licht am Heck. Über dem Steuerhaus zusätzlich zwei blaue Lichter übereinander.",
-    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, rotem und grünem Licht am Steuerhaus und weißem Licht am Heck. Über dem Steuerhaus zusätzlich drei blaue Lichter übereinander.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, zu sehen ist seine rechte Seite. Vorn am Bug ein weißes Licht auf einem hohen Mast, am Steuerhaus hinten ein grünes Licht und auf der abgewandten Seite ein rotes, am Heck ein weißes Licht; das rote und das am Heck sind als verdeckt gezeichnet. Unten der Buchstabe A.",
+    "Nachtbild: ein langes Frachtschiff fährt nach rechts. Zwei weiße Lichter an Masten, eines vorn am Bug und ein zweites, höheres hinten über dem Steuerhaus. Am Steuerhaus ein grünes Licht und auf der abgewandten Seite ein rotes, am Heck ein weißes Licht; das rote und das am Heck sind als verdeckt gezeichnet.",
+    "Nachtbild: drei Fahrzeuge hintereinander nach rechts, mit Leinen verbunden. Vorn ein kleines Fahrzeug mit zwei weißen Lichtern übereinander an einem Mast auf dem Vorschiff, grünem und rotem Licht am Steuerhaus und gelbem Licht am Heck. In der Mitte ein langes mit je einem weißen Licht vorn und hinten, zuletzt eines mit weißem Licht am Mast und am Heck. Rot, Gelb und das letzte Licht am Heck sind als verdeckt gezeichnet.",
+    "Nachtbild: zwei Leichter nebeneinander, von einem Schubboot geschoben, kommen schräg auf den Betrachter zu. Rechts im Bild drei weiße Lichter im Dreieck und ein rotes Licht, links ein einzelnes tieferes weißes Licht und ein grünes Licht. Am Schubboot drei weiße Lichter nebeneinander. Das grüne Licht und die drei am Schubboot sind als verdeckt gezeichnet.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, grünem und rotem Licht am Steuerhaus und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Über dem Steuerhaus zusätzlich ein blaues Licht.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, grünem und rotem Licht am Steuerhaus und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Über dem Steuerhaus zusätzlich zwei blaue Lichter übereinander.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, grünem und rotem Licht am Steuerhaus und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Über dem Steuerhaus zusätzlich drei blaue Lichter übereinander.",
     "Nachtbild: eine flache Fähre mitten auf dem Fluss, an Seilen zu beiden Ufern geführt. Auf ihrem Mast ein grünes Licht über einem weißen Licht, sonst keine Lichter.",
-    "Nachtbild: eine flache Fähre ohne Seile fährt nach rechts. Auf ihrem Mast ein grünes Licht über einem weißen Licht, dazu ein rotes und ein grünes Licht vorn und ein weißes Licht am Heck.",
-    "Nachtbild: ein kleines Motorboot fährt nach rechts, mit weißem Licht am Mast, rotem und grünem Licht vorn und weißem Licht am Heck. Auf dem Kajütdach zusätzlich ein blaues Funkellicht mit Strahlenkranz.",
+    "Nachtbild: eine flache Fähre ohne Seile fährt nach rechts. Auf ihrem Mast ein grünes Licht über einem weißen Licht, dazu ein grünes und ein rotes Licht vorn und ein weißes Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet.",
+    "Nachtbild: ein kleines Motorboot fährt nach rechts, mit weißem Licht am Mast, grünem und rotem Licht vorn und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Auf dem Kajütdach zusätzlich ein blaues Funkellicht mit Strahlenkranz.",
 };
 
 constexpr std::array itemThreeImage{
