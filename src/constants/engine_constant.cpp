@@ -112,7 +112,7 @@ constexpr std::array itemThreeTitle{
 };
 
 constexpr std::array itemThreeDescribe{
-    "Begegnung Steuerbord an Steuerbord (nur Berufsschiffe): A- Nachts (weißes Funkellicht an der Tafel) B- Tags (hellblaue Tafel mit weißem Rand und weißem Funkellicht), jeweils an der Steuerbordseite. Kleinfahrzeuge halten sich frei!",
+    "Begegnung Steuerbord an Steuerbord (nur Berufsschiffe): A- Nachts (weißes Funkellicht, auch mit Tafel) B- Tags (hellblaue Tafel mit weißem Rand und weißem Funkellicht), jeweils an der Steuerbordseite. Kleinfahrzeuge halten sich frei!",
     "A und B zeigen zwei verschiedene Fahrzeuge: A- Stillliegendes Fahrzeug, nachts: ein weißes Rundumlicht an der Fahrwasserseite B- Fahrzeug in Fahrt mit Vorrang (z. B. an Schleusen), tags: ein roter Wimpel vorn in ausreichender Höhe",
     "Stillliegende Fahrzeuge, deren Anker die Schifffahrt gefährden können: A- Nachts (zwei weiße Rundumlichter übereinander an der Fahrwasserseite) B- Tags (keine Lichter). Tags und nachts kennzeichnet ein gelber Döpper (Boje) mit Radarreflektor jeden solchen Anker.",
     "Schwimmende Geräte: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien 2 grüne übereinander) B- Tags (an der gesperrten Seite entweder rot-weiß-rote Tafel oder ein roter Ball, an der freien grün-weiß-grüne Tafel oder 2 grüne Doppelkegel). Rot in Höhe des oberen Grün.",
@@ -122,11 +122,11 @@ constexpr std::array itemThreeDescribe{
     "Schwimmkörper oder schwimmende Anlage, Sog und Wellenschlag vermeiden: A- Nachts (rotes Rundumlicht etwa 1 m über einem weißen) B- Tags (rot-weiße Flagge, Rot oben, oder rot-weiße Tafel). Langsam und mit Abstand vorbeifahren!",
     "Stillliegendes Fischereifahrzeug, Netze oder Ausleger im oder nahe dem Fahrwasser: A- Nachts (am Fahrzeug ein weißes Rundumlicht zur Fahrwasserseite, weiße Rundumlichter an den Netzen) B- Tags (gelbe Döpper in ausreichender Zahl zeigen die Lage der Netze). Abstand halten!",
     "Manövrierunfähig in Fahrt (wenn nötig, zusätzlich zur übrigen Bezeichnung): A- Nachts (rotes Licht im unteren Halbkreis schwenken) B- Tags (rote Flagge oder rote Tafel im unteren Halbkreis schwenken). Tags wie nachts stattdessen oder zugleich: vier kurze Töne",
-    "A- Notzeichen tags (Flagge oder Gegenstand im Kreis schwenken) B- Notzeichen nachts (Licht im Kreis schwenken) C- Taucherarbeiten (weiß-blaue Flagge A des Internationalen Signalbuchs, tags und nachts). Abstand halten, langsam vorbeifahren!",
+    "A- Notzeichen tags (rote Flagge oder Gegenstand im Kreis schwenken) B- Notzeichen nachts (Licht im Kreis schwenken) C- Taucherarbeiten (weiß-blaue Flagge A des Internationalen Signalbuchs, tags und nachts). Abstand halten, langsam vorbeifahren!",
 };
 
 constexpr std::array itemThreeImageDescribe{
-    "Zwei Bilder desselben Schiffs von vorn, links A bei Nacht, rechts B bei Tag. Auf der Steuerbordseite, vom Betrachter aus links, eine hellblaue Tafel mit weißem Rand und weißem Funkellicht. Dazu ein weißes Licht am Mast, links grün, rechts rot, unten „Stb“ mit Pfeil.",
+    "Zwei Bilder desselben Schiffs von vorn, links A bei Nacht, rechts B bei Tag. Auf der Steuerbordseite, vom Betrachter aus links, eine hellblaue Tafel mit weißem Rand und weißem Funkellicht. Dazu ein weißes Licht am Mast in der Mitte, links grün, rechts rot, unten „Stb“ mit Pfeil.",
     "Zwei getrennte Bilder. Links A bei Nacht: ein Fahrzeug liegt am Ufer festgemacht, eine Leine führt zum Ufer, auf der Seite zum Fahrwasser ein weißes Licht an einem Mast. Rechts B bei Tag: ein anderes Fahrzeug fährt mit Bugwelle nach rechts, vorn am Mast ein roter dreieckiger Wimpel.",
     "Zwei Bilder, links A bei Nacht, rechts B bei Tag. Ein Fahrzeug liegt am Ufer, seine Ankerkette führt schräg zum Anker am Grund. Nachts zeigt es zwei weiße Lichter übereinander auf der Seite zum Fahrwasser. In beiden Bildern schwimmt über dem Anker ein gelber Döpper mit rautenförmigem Radarreflektor.",
     "Arbeitsgerät mit Kran, links A bei Nacht, rechts B bei Tag, unten links „gesperrt“, rechts „frei“. Nachts links ein rotes Licht, rechts zwei grüne übereinander, Rot so hoch wie das obere Grün. Tags links rot-weiß-rote Tafel oder roter Ball, rechts grün-weiß-grüne Tafel oder zwei grüne Doppelkegel.",
@@ -136,7 +136,7 @@ constexpr std::array itemThreeImageDescribe{
     "Zwei Bilder einer schwimmenden Anlage mit Häuschen, am Ufer festgemacht, links A bei Nacht, rechts B bei Tag. Nachts an einem Mast ein rotes Licht über einem weißen, dazwischen die Angabe „1 m“. Tags eine Flagge, oben rot und unten weiß, oder eine Tafel, oben rot und unten weiß.",
     "Zwei Bilder von oben, links A bei Nacht, rechts B bei Tag. Oben links liegt ein Boot, von seinem Bug führt eine lange Leine mit der Aufschrift „Netz“ schräg nach rechts unten. Nachts ein weißes Licht auf dem Boot und drei weiße Lichter entlang der Leine, tags drei gelbe Döpper entlang der Leine.",
     "Zwei Bilder eines Motorboots, links A bei Nacht, rechts B bei Tag. Nachts wird über dem Boot ein rotes Licht im unteren Halbkreis geschwenkt, tags eine rote Flagge, daneben „oder“ und eine rote Tafel. In beiden Bildern darunter vier Punkte und „4 × kurz“.",
-    "Drei Bilder. A bei Tag: auf einem Boot eine rote Flagge, um die ein Pfeil im Kreis läuft. B bei Nacht: ein weißes Licht, um das ein Pfeil im Kreis läuft. C mit der Überschrift „Taucher“: eine Flagge, am Stock weiß, außen blau mit Schwalbenschwanz, darunter ein Taucher mit Luftblasen.",
+    "Drei Bilder. A bei Tag: über einem Boot hängt eine rote Flagge an einem Stab, ein Pfeil läuft ganz um den Drehpunkt des Stabs herum. B bei Nacht: ebenso ein rotes Licht am Stab, der Pfeil läuft ganz im Kreis. C mit der Überschrift „Taucher“: eine Flagge, am Stock weiß, außen blau mit Schwalbenschwanz, darunter ein Taucher mit Luftblasen.",
 };
 
 constexpr std::array itemFourImage{
