@@ -184,7 +184,7 @@ constexpr std::array itemFiveTitle{
 };
 
 constexpr std::array itemFiveDescribe{
-    "Einfahrt in die Schleuse: (1) Rot über Rot: keine Einfahrt, Schleuse außer Betrieb (2) Rot neben Rot: keine Einfahrt, Schleuse geschlossen (3) Grün neben Grün: Einfahrt frei (4) Rot über Grün und (5) Rot neben Grün: keine Einfahrt, Öffnung wird vorbereitet",
+    "Einfahrt in die Schleuse: (1) Rot über Rot: keine Einfahrt, Schleuse außer Betrieb (2) Rot neben Rot: keine Einfahrt, Schleuse geschlossen (3) Grün neben Grün: Einfahrt frei (4) Rot und Grün übereinander oder (5) nebeneinander: keine Einfahrt, Öffnung wird vorbereitet",
     "(1) Ausfahrt verboten (2) Ausfahrt erlaubt",
     "Zwei Kammern, Richtungsweiser aus zwei weißen Lichtern, fest oder im Gleichtakt blinkend: (1) links fest, rechts blinkend: rechte Kammer benutzen (2) links blinkend, rechts fest: linke Kammer benutzen (3) beide fest: bis zur Einweisung warten (4) beide blinkend: beide Kammern benutzbar",
 };
