@@ -192,7 +192,7 @@ constexpr std::array itemFiveDescribe{
 constexpr std::array itemFiveImageDescribe{
     "Fünf nummerierte Lichtsignale an Masten: 1 zwei rote Lichter übereinander, 2 zwei rote Lichter nebeneinander, 3 zwei grüne Lichter nebeneinander, 4 ein rotes über einem grünen Licht, 5 ein rotes und ein grünes Licht nebeneinander, Rot links.",
     "Zwei Schleusenkammern von oben, in jeder ein Boot mit dem Bug nach rechts. Bei 1 oben ist das Tor vor dem Boot geschlossen, daneben ein rotes Licht. Bei 2 unten steht das Tor offen, daneben ein grünes Licht, ein gestrichelter Pfeil zeigt nach rechts hinaus.",
-    "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander. Über dem Pfeiler zwischen ihnen zwei weiße Lichter nebeneinander, ein blinkendes mit Strahlenkranz. 1 links fest, rechts blinkend, ein Pfeil in die rechte Kammer; 2 links blinkend, rechts fest, ein Pfeil in die linke Kammer; 3 beide fest, kein Pfeil; 4 beide blinkend, Pfeile in beide Kammern.",
+    "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander. Über dem Pfeiler zwischen ihnen zwei weiße Lichter nebeneinander; ein blinkendes ist mit Strahlenkranz gezeichnet. 1 links fest, rechts blinkend, ein Pfeil in die rechte Kammer; 2 links blinkend, rechts fest, ein Pfeil in die linke Kammer; 3 beide fest, kein Pfeil; 4 beide blinkend, Pfeile in beide Kammern.",
 };
 
 // clang-format on
