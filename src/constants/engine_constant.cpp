@@ -71,16 +71,16 @@ constexpr std::array itemTwoDescribe{
 };
 
 constexpr std::array itemTwoImageDescribe{
-    "Nachtbild: ein Frachtschiff fährt nach rechts. Vorn am Bug ein weißes Licht auf einem hohen Mast, am Steuerhaus hinten ein rotes und ein grünes Licht, am Heck ein weißes Licht. Unten der Buchstabe A.",
-    "Nachtbild: ein langes Frachtschiff fährt nach rechts. Zwei weiße Lichter an Masten, eines vorn am Bug und ein zweites, höheres hinten über dem Steuerhaus. Am Steuerhaus ein rotes und ein grünes Licht, am Heck ein weißes Licht.",
-    "Nachtbild: drei Fahrzeuge hintereinander nach rechts, mit Leinen verbunden. Vorn ein kleines Fahrzeug mit zwei weißen Lichtern übereinander, rotem und grünem Licht und gelbem Licht am Heck. In der Mitte ein langes mit je einem weißen Licht vorn und hinten, zuletzt eines mit weißem Licht am Mast und am Heck.",
-    "Nachtbild: zwei Leichter nebeneinander, von einem Schubboot geschoben, kommen schräg auf den Betrachter zu. Rechts im Bild drei weiße Lichter im Dreieck und ein rotes Licht, links ein einzelnes tieferes weißes Licht und ein grünes Licht. Am Schubboot drei weiße Lichter nebeneinander.",
-    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, rotem und grünem Licht am Steuerhaus und weißem Licht am Heck. Über dem Steuerhaus zusätzlich ein blaues Licht.",
-    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, rotem und grünem Licht am Steuerhaus und weißem Licht am Heck. Über dem Steuerhaus zusätzlich zwei blaue Lichter übereinander.",
-    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, rotem und grünem Licht am Steuerhaus und weißem Licht am Heck. Über dem Steuerhaus zusätzlich drei blaue Lichter übereinander.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, zu sehen ist seine rechte Seite. Vorn am Bug ein weißes Licht auf einem hohen Mast, am Steuerhaus hinten ein grünes Licht und auf der abgewandten Seite ein rotes, am Heck ein weißes Licht; das rote und das am Heck sind als verdeckt gezeichnet. Unten der Buchstabe A.",
+    "Nachtbild: ein langes Frachtschiff fährt nach rechts. Zwei weiße Lichter an Masten, eines vorn am Bug und ein zweites, höheres hinten über dem Steuerhaus. Am Steuerhaus ein grünes Licht und auf der abgewandten Seite ein rotes, am Heck ein weißes Licht; das rote und das am Heck sind als verdeckt gezeichnet.",
+    "Nachtbild: drei Fahrzeuge hintereinander nach rechts, mit Leinen verbunden. Vorn ein kleines Fahrzeug mit zwei weißen Lichtern übereinander an einem Mast auf dem Vorschiff, grünem und rotem Licht am Steuerhaus und gelbem Licht am Heck. In der Mitte ein langes mit je einem weißen Licht vorn und hinten, zuletzt eines mit weißem Licht am Mast und am Heck. Rot, Gelb und das letzte Licht am Heck sind als verdeckt gezeichnet.",
+    "Nachtbild: zwei Leichter nebeneinander, von einem Schubboot geschoben, kommen schräg auf den Betrachter zu. Rechts im Bild drei weiße Lichter im Dreieck und ein rotes Licht, links ein einzelnes tieferes weißes Licht und ein grünes Licht. Am Schubboot drei weiße Lichter nebeneinander. Das grüne Licht und die drei am Schubboot sind als verdeckt gezeichnet.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, grünem und rotem Licht am Steuerhaus und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Über dem Steuerhaus zusätzlich ein blaues Licht.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, grünem und rotem Licht am Steuerhaus und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Über dem Steuerhaus zusätzlich zwei blaue Lichter übereinander.",
+    "Nachtbild: ein Frachtschiff fährt nach rechts, mit weißem Licht am Bugmast, grünem und rotem Licht am Steuerhaus und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Über dem Steuerhaus zusätzlich drei blaue Lichter übereinander.",
     "Nachtbild: eine flache Fähre mitten auf dem Fluss, an Seilen zu beiden Ufern geführt. Auf ihrem Mast ein grünes Licht über einem weißen Licht, sonst keine Lichter.",
-    "Nachtbild: eine flache Fähre ohne Seile fährt nach rechts. Auf ihrem Mast ein grünes Licht über einem weißen Licht, dazu ein rotes und ein grünes Licht vorn und ein weißes Licht am Heck.",
-    "Nachtbild: ein kleines Motorboot fährt nach rechts, mit weißem Licht am Mast, rotem und grünem Licht vorn und weißem Licht am Heck. Auf dem Kajütdach zusätzlich ein blaues Funkellicht mit Strahlenkranz.",
+    "Nachtbild: eine flache Fähre ohne Seile fährt nach rechts. Auf ihrem Mast ein grünes Licht über einem weißen Licht, dazu ein grünes und ein rotes Licht vorn und ein weißes Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet.",
+    "Nachtbild: ein kleines Motorboot fährt nach rechts, mit weißem Licht am Mast, grünem und rotem Licht vorn und weißem Licht am Heck; das rote und das am Heck sind als verdeckt gezeichnet. Auf dem Kajütdach zusätzlich ein blaues Funkellicht mit Strahlenkranz.",
 };
 
 constexpr std::array itemThreeImage{
@@ -112,7 +112,7 @@ constexpr std::array itemThreeTitle{
 };
 
 constexpr std::array itemThreeDescribe{
-    "Begegnung Steuerbord an Steuerbord (nur Berufsschiffe): A- Nachts (weißes Funkellicht an der Tafel) B- Tags (hellblaue Tafel mit weißem Rand und weißem Funkellicht), jeweils an der Steuerbordseite. Kleinfahrzeuge halten sich frei!",
+    "Begegnung Steuerbord an Steuerbord (nur Berufsschiffe): A- Nachts (weißes Funkellicht, auch mit Tafel) B- Tags (hellblaue Tafel mit weißem Rand und weißem Funkellicht), jeweils an der Steuerbordseite. Kleinfahrzeuge halten sich frei!",
     "A und B zeigen zwei verschiedene Fahrzeuge: A- Stillliegendes Fahrzeug, nachts: ein weißes Rundumlicht an der Fahrwasserseite B- Fahrzeug in Fahrt mit Vorrang (z. B. an Schleusen), tags: ein roter Wimpel vorn in ausreichender Höhe",
     "Stillliegende Fahrzeuge, deren Anker die Schifffahrt gefährden können: A- Nachts (zwei weiße Rundumlichter übereinander an der Fahrwasserseite) B- Tags (keine Lichter). Tags und nachts kennzeichnet ein gelber Döpper (Boje) mit Radarreflektor jeden solchen Anker.",
     "Schwimmende Geräte: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien 2 grüne übereinander) B- Tags (an der gesperrten Seite entweder rot-weiß-rote Tafel oder ein roter Ball, an der freien grün-weiß-grüne Tafel oder 2 grüne Doppelkegel). Rot in Höhe des oberen Grün.",
@@ -122,11 +122,11 @@ constexpr std::array itemThreeDescribe{
     "Schwimmkörper oder schwimmende Anlage, Sog und Wellenschlag vermeiden: A- Nachts (rotes Rundumlicht etwa 1 m über einem weißen) B- Tags (rot-weiße Flagge, Rot oben, oder rot-weiße Tafel). Langsam und mit Abstand vorbeifahren!",
     "Stillliegendes Fischereifahrzeug, Netze oder Ausleger im oder nahe dem Fahrwasser: A- Nachts (am Fahrzeug ein weißes Rundumlicht zur Fahrwasserseite, weiße Rundumlichter an den Netzen) B- Tags (gelbe Döpper in ausreichender Zahl zeigen die Lage der Netze). Abstand halten!",
     "Manövrierunfähig in Fahrt (wenn nötig, zusätzlich zur übrigen Bezeichnung): A- Nachts (rotes Licht im unteren Halbkreis schwenken) B- Tags (rote Flagge oder rote Tafel im unteren Halbkreis schwenken). Tags wie nachts stattdessen oder zugleich: vier kurze Töne",
-    "A- Notzeichen tags (Flagge oder Gegenstand im Kreis schwenken) B- Notzeichen nachts (Licht im Kreis schwenken) C- Taucherarbeiten (weiß-blaue Flagge A des Internationalen Signalbuchs, tags und nachts). Abstand halten, langsam vorbeifahren!",
+    "A- Notzeichen tags (rote Flagge oder Gegenstand im Kreis schwenken) B- Notzeichen nachts (Licht im Kreis schwenken) C- Taucherarbeiten (weiß-blaue Flagge A des Internationalen Signalbuchs, tags und nachts). Abstand halten, langsam vorbeifahren!",
 };
 
 constexpr std::array itemThreeImageDescribe{
-    "Zwei Bilder desselben Schiffs von vorn, links A bei Nacht, rechts B bei Tag. Auf der Steuerbordseite, vom Betrachter aus links, eine hellblaue Tafel mit weißem Rand und weißem Funkellicht. Dazu ein weißes Licht am Mast, links grün, rechts rot, unten „Stb“ mit Pfeil.",
+    "Zwei Bilder desselben Schiffs von vorn, links A bei Nacht, rechts B bei Tag. Auf der Steuerbordseite, vom Betrachter aus links, eine hellblaue Tafel mit weißem Rand und weißem Funkellicht. Dazu ein weißes Licht am Mast in der Mitte, links grün, rechts rot, unten „Stb“ mit Pfeil.",
     "Zwei getrennte Bilder. Links A bei Nacht: ein Fahrzeug liegt am Ufer festgemacht, eine Leine führt zum Ufer, auf der Seite zum Fahrwasser ein weißes Licht an einem Mast. Rechts B bei Tag: ein anderes Fahrzeug fährt mit Bugwelle nach rechts, vorn am Mast ein roter dreieckiger Wimpel.",
     "Zwei Bilder, links A bei Nacht, rechts B bei Tag. Ein Fahrzeug liegt am Ufer, seine Ankerkette führt schräg zum Anker am Grund. Nachts zeigt es zwei weiße Lichter übereinander auf der Seite zum Fahrwasser. In beiden Bildern schwimmt über dem Anker ein gelber Döpper mit rautenförmigem Radarreflektor.",
     "Arbeitsgerät mit Kran, links A bei Nacht, rechts B bei Tag, unten links „gesperrt“, rechts „frei“. Nachts links ein rotes Licht, rechts zwei grüne übereinander, Rot so hoch wie das obere Grün. Tags links rot-weiß-rote Tafel oder roter Ball, rechts grün-weiß-grüne Tafel oder zwei grüne Doppelkegel.",
@@ -136,7 +136,7 @@ constexpr std::array itemThreeImageDescribe{
     "Zwei Bilder einer schwimmenden Anlage mit Häuschen, am Ufer festgemacht, links A bei Nacht, rechts B bei Tag. Nachts an einem Mast ein rotes Licht über einem weißen, dazwischen die Angabe „1 m“. Tags eine Flagge, oben rot und unten weiß, oder eine Tafel, oben rot und unten weiß.",
     "Zwei Bilder von oben, links A bei Nacht, rechts B bei Tag. Oben links liegt ein Boot, von seinem Bug führt eine lange Leine mit der Aufschrift „Netz“ schräg nach rechts unten. Nachts ein weißes Licht auf dem Boot und drei weiße Lichter entlang der Leine, tags drei gelbe Döpper entlang der Leine.",
     "Zwei Bilder eines Motorboots, links A bei Nacht, rechts B bei Tag. Nachts wird über dem Boot ein rotes Licht im unteren Halbkreis geschwenkt, tags eine rote Flagge, daneben „oder“ und eine rote Tafel. In beiden Bildern darunter vier Punkte und „4 × kurz“.",
-    "Drei Bilder. A bei Tag: auf einem Boot eine rote Flagge, um die ein Pfeil im Kreis läuft. B bei Nacht: ein weißes Licht, um das ein Pfeil im Kreis läuft. C mit der Überschrift „Taucher“: eine Flagge, am Stock weiß, außen blau mit Schwalbenschwanz, darunter ein Taucher mit Luftblasen.",
+    "Drei Bilder. A bei Tag: über einem Boot hängt eine rote Flagge an einem Stab, ein Pfeil läuft ganz um den Drehpunkt des Stabs herum. B bei Nacht: ebenso ein rotes Licht am Stab, der Pfeil läuft ganz im Kreis. C mit der Überschrift „Taucher“: eine Flagge, am Stock weiß, außen blau mit Schwalbenschwanz, darunter ein Taucher mit Luftblasen.",
 };
 
 constexpr std::array itemFourImage{
@@ -160,7 +160,7 @@ constexpr std::array itemFourDescribe{
     "Durchfahrt frei!",
     "A- Rot-weiß-rote Tafel: Durchfahrt verboten. Zwei gelbe Rauten: empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute: empfohlene Durchfahrt, mit Gegenverkehr",
     "A- Grün-weiße Tafeln: Durchfahrt im Bereich zwischen den grünen Feldern empfohlen B- Rot-weiße Tafeln: Durchfahrt außerhalb des Bereichs zwischen den weißen Feldern verboten",
-    "Hub-/Drehbrücken, keine Durchfahrt bei (1) Rot über Rot: Brücke bleibt vorerst zu (2) Rot (3) Rot und Grün: Brücke wird geöffnet, bereithalten. Brücke zu, Durchfahrt bei genug Höhe: (4) Rot und Gelb mit, (5) Rot und 2 Gelb ohne Gegenverkehr (6) Grün: Durchfahrt frei",
+    "Bewegliche Brücke, Öffnen verlangen: 2 lange Töne. Nur Rot, keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung (5) Grün: Durchfahrt frei (6) Weiß über Rot (2 oder 3): Durchfahrt erlaubt, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
 };
 
 constexpr std::array itemFourImageDescribe{
@@ -168,7 +168,7 @@ constexpr std::array itemFourImageDescribe{
     "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei grüne Lichter nebeneinander, tags eine quadratische Tafel, grün-weiß-grün waagerecht gestreift.",
     "Zwei Brücken mit je drei Bögen. Oben A: über dem linken und dem rechten Bogen je eine rot-weiß-rote Tafel, über dem mittleren zwei gelbe Rauten nebeneinander. Unten B: nur über dem mittleren Bogen eine einzelne gelbe Raute.",
     "Zwei Brücken mit einem breiten Bogen, gestrichelte Linien begrenzen darunter einen Bereich. Oben A: zwei Tafeln, halb weiß und halb grün, die grünen Hälften zeigen zur Mitte. Unten B: zwei Tafeln, halb rot und halb weiß, die weißen Hälften zeigen zur Mitte.",
-    "Sechs nummerierte Lichtsignale unter einem Brückenbalken: 1 zwei rote Lichter übereinander, 2 ein rotes Licht, 3 ein rotes und ein grünes Licht nebeneinander, 4 ein gelbes Licht am Balken über einem roten, 5 zwei gelbe Lichter am Balken über einem roten, 6 ein grünes Licht.",
+    "Sechs nummerierte Lichtsignale, jedes unter einem Brückenbalken: 1 zwei rote Lichter übereinander, 2 drei rote Lichter nebeneinander, 3 zwei rote Lichter nebeneinander, 4 ein rotes Licht, 5 zwei grüne Lichter nebeneinander, 6 ein weißes Licht über zwei roten Lichtern nebeneinander.",
 };
 
 constexpr std::array itemFiveImage{
@@ -184,15 +184,15 @@ constexpr std::array itemFiveTitle{
 };
 
 constexpr std::array itemFiveDescribe{
-    "Einfahrt in die Schleuse: (1) Rot über Rot: keine Einfahrt, Schleuse außer Betrieb (2) Rot neben Rot: keine Einfahrt, Schleuse geschlossen (3) Grün neben Grün: Einfahrt frei (4) Rot über Grün und (5) Rot neben Grün: keine Einfahrt, Öffnung wird vorbereitet",
+    "Einfahrt in die Schleuse: (1) Rot über Rot: keine Einfahrt, Schleuse außer Betrieb (2) Rot neben Rot: keine Einfahrt, Schleuse geschlossen (3) Grün neben Grün: Einfahrt frei (4) Rot und Grün übereinander oder (5) nebeneinander: keine Einfahrt, Öffnung wird vorbereitet",
     "(1) Ausfahrt verboten (2) Ausfahrt erlaubt",
-    "Schleuse mit zwei Kammern: (1) links Grün, rechts Rot: linke Kammer benutzen (2) links Rot, rechts Grün: rechte Kammer benutzen (3) beide Rot: keine Einfahrt, vor der Schleuse auf Anweisungen warten (4) beide Grün: beide Kammern benutzbar",
+    "Zwei Kammern, Richtungsweiser aus zwei weißen Lichtern, fest oder im Gleichtakt blinkend: (1) links fest, rechts blinkend: rechte Kammer benutzen (2) links blinkend, rechts fest: linke Kammer benutzen (3) beide fest: bis zur Einweisung warten (4) beide blinkend: beide Kammern benutzbar",
 };
 
 constexpr std::array itemFiveImageDescribe{
     "Fünf nummerierte Lichtsignale an Masten: 1 zwei rote Lichter übereinander, 2 zwei rote Lichter nebeneinander, 3 zwei grüne Lichter nebeneinander, 4 ein rotes über einem grünen Licht, 5 ein rotes und ein grünes Licht nebeneinander, Rot links.",
     "Zwei Schleusenkammern von oben, in jeder ein Boot mit dem Bug nach rechts. Bei 1 oben ist das Tor vor dem Boot geschlossen, daneben ein rotes Licht. Bei 2 unten steht das Tor offen, daneben ein grünes Licht, ein gestrichelter Pfeil zeigt nach rechts hinaus.",
-    "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander, über jeder Kammer ein Licht: 1 links grün, rechts rot; 2 links rot, rechts grün; 3 beide rot; 4 beide grün. Unter grünem Licht steht das Tor offen, unter rotem ist es geschlossen.",
+    "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander. Über dem Pfeiler zwischen ihnen zwei weiße Lichter nebeneinander; ein blinkendes ist mit Strahlenkranz gezeichnet. 1 links fest, rechts blinkend, ein Pfeil in die rechte Kammer; 2 links blinkend, rechts fest, ein Pfeil in die linke Kammer; 3 beide fest, kein Pfeil; 4 beide blinkend, Pfeile in beide Kammern.",
 };
 
 // clang-format on

@@ -167,8 +167,8 @@ constexpr std::array itemFourTitle{
 
 constexpr std::array itemFourDescribe{
     "Boot unter Motor: (1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord "
-    "Rot 112,5°. Nur ein Boot unter Motor führt das Topplicht; ein Segelboot führt nur Seitenlichter "
-    "und Hecklicht.",
+    "Rot 112,5°. Ein Segelboot führt kein Topplicht, sondern Seiten- und Hecklicht (auch in einer "
+    "Laterne am Topp) oder ein weißes Rundumlicht und bei Annäherung anderer ein zweites.",
     "Grün an Grün und Rot an Rot geht alles klar – hat keine Not!",
     "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann "
     "hat es keine Not! A und B sehen beim anderen das Topplicht und beide Seitenlichter: Beide fahren "
@@ -179,9 +179,9 @@ constexpr std::array itemFourImageDescribe{
     "Nachtbild von oben: ein Motorboot ohne Segel, mit Außenborder, Bug nach oben. Weißes Licht vorn "
     "mit Lichtbogen nach vorn, beschriftet (1) und „225°“; weißes Licht am Heck mit Bogen nach hinten, "
     "(2) und „135°“; grünes Licht rechts, (3) und „112,5°“; rotes Licht links, (4) und „112,5°“.",
-    "Nachtbild von oben: Boot A fährt links nach oben, Boot B rechts nach unten, an der rechten Seite "
-    "aneinander vorbei. Beide zeigen vorn und am Heck ein weißes Licht, rechts ein grünes und links ein "
-    "rotes; ihre grünen Lichtbögen sind einander zugewandt.",
+    "Nachtbild von oben: Boot A fährt links nach oben, Boot B rechts nach unten, seitlich versetzt. "
+    "Jedes Boot zeigt vorn und am Heck ein weißes Licht, an seiner eigenen rechten Seite ein grünes und "
+    "an der linken ein rotes; farbige Bögen zeigen, wohin jedes Seitenlicht scheint.",
     "Nachtbild von oben: A fährt von unten nach oben, B von oben nach unten, genau aufeinander zu. "
     "Jedes Boot zeigt vorn ein weißes Licht, rechts ein grünes, links ein rotes und hinten ein weißes. "
     "Rote Pfeile zeigen: Beide drehen nach ihrer rechten Seite ab.",

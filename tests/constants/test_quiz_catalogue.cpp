@@ -141,6 +141,7 @@ void TestQuizCatalogue::descriptions_keep_the_answer_out_data()
     QTest::newRow("broad reach") << 1 << 6 << QStringList{"Raum", "raum"};
     QTest::newRow("stern light") << 2 << 1 << QStringList{"Hecklicht"};
     QTest::newRow("jib first") << 2 << 5 << QStringList{"zuerst"};
+    QTest::newRow("green to green") << 2 << 9 << QStringList{"zugewandt", "voraus", "Steuerbord"};
     QTest::newRow("towed convoy") << 3 << 2 << QStringList{"Schlepp", "schlepp"};
     QTest::newRow("harmful cargo") << 3 << 3 << QStringList{"gesundheit", "Gesundheit"};
     QTest::newRow("lying still") << 3 << 4 << QStringList{"Rundumlicht"};
