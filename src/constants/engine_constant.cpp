@@ -115,8 +115,8 @@ constexpr std::array itemThreeDescribe{
     "Begegnung Steuerbord an Steuerbord (nur Berufsschiffe): A- Nachts (weißes Funkellicht an der Tafel) B- Tags (hellblaue Tafel mit weißem Rand und weißem Funkellicht), jeweils an der Steuerbordseite. Kleinfahrzeuge halten sich frei!",
     "A und B zeigen zwei verschiedene Fahrzeuge: A- Stillliegendes Fahrzeug, nachts: ein weißes Rundumlicht an der Fahrwasserseite B- Fahrzeug in Fahrt mit Vorrang (z. B. an Schleusen), tags: ein roter Wimpel vorn in ausreichender Höhe",
     "Stillliegende Fahrzeuge, deren Anker die Schifffahrt gefährden können: A- Nachts (zwei weiße Rundumlichter übereinander an der Fahrwasserseite) B- Tags (keine Lichter). Tags und nachts kennzeichnet ein gelber Döpper (Boje) mit Radarreflektor jeden solchen Anker.",
-    "Schwimmende Geräte: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien 2 grüne übereinander) B- Tags (an der gesperrten Seite entweder rot-weiß-rote Tafel oder ein roter Ball, an der freien grün-weiß-grüne Tafel oder 2 grüne Doppelkegel). Rot in Höhe des oberen Grün.",
-    "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel oder zwei grüne Doppelkegel übereinander)",
+    "Schwimmende Geräte: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien 2 grüne übereinander) B- Tags (an der gesperrten Seite rot-weiß-rote Tafel A.1 oder roter Ball, an der freien grün-weiß-grüne Tafel E.1 oder 2 grüne Doppelkegel). Rot in Höhe des oberen Grün.",
+    "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel E.1 oder zwei grüne Doppelkegel übereinander)",
     "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien Rot über Weiß) B- Tags (an der gesperrten Seite eine rote Flagge, an der freien eine rot-weiße). Langsam vorbeifahren!",
     "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten ein rotes über einem weißen Rundumlicht) B- Tags (an beiden Seiten eine rot-weiße Flagge, Rot oben). Langsam vorbeifahren!",
     "Schwimmkörper oder schwimmende Anlage, Sog und Wellenschlag vermeiden: A- Nachts (rotes Rundumlicht etwa 1 m über einem weißen) B- Tags (rot-weiße Flagge, Rot oben, oder rot-weiße Tafel). Langsam und mit Abstand vorbeifahren!",
@@ -129,8 +129,8 @@ constexpr std::array itemThreeImageDescribe{
     "Zwei Bilder desselben Schiffs von vorn, links A bei Nacht, rechts B bei Tag. Auf der Steuerbordseite, vom Betrachter aus links, eine hellblaue Tafel mit weißem Rand und weißem Funkellicht. Dazu ein weißes Licht am Mast, links grün, rechts rot, unten „Stb“ mit Pfeil.",
     "Zwei getrennte Bilder. Links A bei Nacht: ein Fahrzeug liegt am Ufer festgemacht, eine Leine führt zum Ufer, auf der Seite zum Fahrwasser ein weißes Licht an einem Mast. Rechts B bei Tag: ein anderes Fahrzeug fährt mit Bugwelle nach rechts, vorn am Mast ein roter dreieckiger Wimpel.",
     "Zwei Bilder, links A bei Nacht, rechts B bei Tag. Ein Fahrzeug liegt am Ufer, seine Ankerkette führt schräg zum Anker am Grund. Nachts zeigt es zwei weiße Lichter übereinander auf der Seite zum Fahrwasser. In beiden Bildern schwimmt über dem Anker ein gelber Döpper mit rautenförmigem Radarreflektor.",
-    "Arbeitsgerät mit Kran, links A bei Nacht, rechts B bei Tag, unten links „gesperrt“, rechts „frei“. Nachts links ein rotes Licht, rechts zwei grüne übereinander, Rot so hoch wie das obere Grün. Tags links rot-weiß-rote Tafel oder roter Ball, rechts grün-weiß-grüne Tafel oder zwei grüne Doppelkegel.",
-    "Zwei Bilder eines Arbeitsgeräts mit Kranausleger, links A bei Nacht, rechts B bei Tag, unten beidseits „frei“. Nachts an beiden Enden des Auslegers je zwei grüne Lichter übereinander. Tags an beiden Enden je eine grün-weiß-grüne Tafel oder zwei grüne Doppelkegel übereinander.",
+    "Arbeitsgerät mit Kran, links A bei Nacht, rechts B bei Tag, unten links „gesperrt“, rechts „frei“. Nachts links ein rotes Licht, rechts zwei grüne übereinander, Rot so hoch wie das obere Grün. Tags links eine rot-weiß-rot waagerecht gestreifte Tafel oder ein roter Ball, rechts eine grüne Tafel mit senkrechtem weißem Mittelstreifen oder zwei grüne Doppelkegel.",
+    "Zwei Bilder eines Arbeitsgeräts mit Kranausleger, links A bei Nacht, rechts B bei Tag, unten beidseits „frei“. Nachts an beiden Enden des Auslegers je zwei grüne Lichter übereinander. Tags an beiden Enden je eine grüne Tafel mit senkrechtem weißem Mittelstreifen oder zwei grüne Doppelkegel übereinander.",
     "Zwei Bilder eines Arbeitsgeräts mit Kranausleger, links A bei Nacht, rechts B bei Tag, unten links „gesperrt“, rechts „frei“. Nachts links ein rotes Licht, rechts ein rotes über einem weißen Licht. Tags links eine rote Flagge, rechts eine Flagge, oben rot und unten weiß.",
     "Zwei Bilder eines Arbeitsgeräts mit Kranausleger, links A bei Nacht, rechts B bei Tag, unten beidseits „frei“. Nachts an beiden Enden des Auslegers je ein rotes über einem weißen Licht. Tags an beiden Enden je eine Flagge, oben rot und unten weiß.",
     "Zwei Bilder einer schwimmenden Anlage mit Häuschen, am Ufer festgemacht, links A bei Nacht, rechts B bei Tag. Nachts an einem Mast ein rotes Licht über einem weißen, dazwischen die Angabe „1 m“. Tags eine Flagge, oben rot und unten weiß, oder eine Tafel, oben rot und unten weiß.",
@@ -158,16 +158,16 @@ constexpr std::array itemFourTitle{
 constexpr std::array itemFourDescribe{
     "Durchfahrt verboten!",
     "Durchfahrt frei!",
-    "A- Rot-weiß-rote Tafel: Durchfahrt verboten. Zwei gelbe Rauten: empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute: empfohlene Durchfahrt, mit Gegenverkehr",
-    "A- Grün-weiße Tafeln: Durchfahrt im Bereich zwischen den grünen Feldern empfohlen B- Rot-weiße Tafeln: Durchfahrt außerhalb des Bereichs zwischen den weißen Feldern verboten",
+    "A- Rot-weiß-rote Tafel (A.1): Durchfahrt verboten. Zwei gelbe Rauten (D.1): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.1): empfohlene Durchfahrt, mit Gegenverkehr",
+    "A- Grün-weiße Tafeln (D.2): empfohlen, zwischen den Tafeln durchzufahren B- Rot-weiße Tafeln (A.10): verboten, außerhalb des Raums zwischen den Tafeln zu fahren",
     "Hub-/Drehbrücken, keine Durchfahrt bei (1) Rot über Rot: Brücke bleibt vorerst zu (2) Rot (3) Rot und Grün: Brücke wird geöffnet, bereithalten. Brücke zu, Durchfahrt bei genug Höhe: (4) Rot und Gelb mit, (5) Rot und 2 Gelb ohne Gegenverkehr (6) Grün: Durchfahrt frei",
 };
 
 constexpr std::array itemFourImageDescribe{
-    "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei rote Lichter nebeneinander, tags eine quadratische Tafel, rot-weiß-rot waagerecht gestreift.",
-    "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei grüne Lichter nebeneinander, tags eine quadratische Tafel, grün-weiß-grün waagerecht gestreift.",
-    "Zwei Brücken mit je drei Bögen. Oben A: über dem linken und dem rechten Bogen je eine rot-weiß-rote Tafel, über dem mittleren zwei gelbe Rauten nebeneinander. Unten B: nur über dem mittleren Bogen eine einzelne gelbe Raute.",
-    "Zwei Brücken mit einem breiten Bogen, gestrichelte Linien begrenzen darunter einen Bereich. Oben A: zwei Tafeln, halb weiß und halb grün, die grünen Hälften zeigen zur Mitte. Unten B: zwei Tafeln, halb rot und halb weiß, die weißen Hälften zeigen zur Mitte.",
+    "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei rote Lichter nebeneinander, tags eine breite Tafel, rot-weiß-rot waagerecht gestreift.",
+    "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei grüne Lichter nebeneinander, tags eine breite grüne Tafel mit einem senkrechten weißen Streifen in der Mitte.",
+    "Zwei Brücken mit je drei Bögen. Oben A: über dem linken und dem rechten Bogen je eine rot-weiß-rot waagerecht gestreifte Tafel, über dem mittleren zwei gelbe Rauten nebeneinander. Unten B: nur über dem mittleren Bogen eine einzelne gelbe Raute.",
+    "Zwei Brücken mit einem breiten Bogen, gestrichelte Linien begrenzen darunter einen Bereich. Oben A: zwei auf der Spitze stehende Tafeln, senkrecht geteilt in Weiß und Grün, die grünen Hälften zeigen zur Mitte. Unten B: zwei solche Tafeln in Rot und Weiß, die weißen Hälften zeigen zur Mitte.",
     "Sechs nummerierte Lichtsignale unter einem Brückenbalken: 1 zwei rote Lichter übereinander, 2 ein rotes Licht, 3 ein rotes und ein grünes Licht nebeneinander, 4 ein gelbes Licht am Balken über einem roten, 5 zwei gelbe Lichter am Balken über einem roten, 6 ein grünes Licht.",
 };
 
