@@ -224,68 +224,83 @@ constexpr std::array itemFiveTitle{
 };
 
 constexpr std::array itemFiveDescribe{
-    "(A)- Wasserfläche im Fahrwasser, auf der das Fahren mit Wassermotorrädern (Jetski) erlaubt ist. (B)- Wasserfläche im Fahrwasser, auf der Wasserskilaufen erlaubt ist.",
-    "(A & B)- Liegestelle für Kleinfahrzeuge (Sportboote): Hier dürfen Sportboote stillliegen. Das Sinnbild unter dem „P“ zeigt, für welche Fahrzeuge die Liegestelle bestimmt ist.",
-    "(A)- Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B)- Empfehlung, die durch den Pfeil angezeigte Richtung einzuschlagen.",
-    "(A)- Liegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. (B)- Liegeverbot auf "
-    "der Wasserfläche, deren Breite auf dem Zeichen steht (hier 30 m), gemessen vom Zeichen aus.",
-    "(A)- Ankern erlaubt. (B)- Ende eines Verbots oder eines Gebots bzw. Aufhebung einer Einschränkung.",
-    "(A)- Wendeverbot: Das Fahrzeug darf hier nicht wenden, also nicht auf Gegenkurs umdrehen (nicht "
-    "das Segelmanöver Wende). (B)- Wendestelle: Hier wird das Wenden empfohlen. Ankern und Stillliegen "
-    "sind an Wendestellen verboten.",
-    "(A)- Festmachen verboten. (B)- Festmachen erlaubt.",
-    "(A)- Begegnen und Überholen verboten. (B)- Überholen verboten. Beide Verbote gelten nicht für "
-    "Kleinfahrzeuge und nicht ihnen gegenüber: Ein Kleinfahrzeug darf hier begegnen, überholen und "
-    "überholt werden.",
-    "(A)- Nicht frei fahrende Fähre (z. B. Seil- oder Kettenfähre). (B)- Das Fahrwasser ist am rechten "
-    "Ufer eingeengt: 40 m Abstand vom Zeichen halten.",
-    "(A)- Gebot, unter bestimmten Bedingungen anzuhalten, z. B. vor einer Schleuse oder beweglichen "
-    "Brücke: vor dem Zeichen warten, bis die Einfahrt frei ist. (B)- Gebot, besondere Vorsicht walten "
-    "zu lassen.",
-    "(A)- Verbot der Durchfahrt, Sperrung der Schifffahrt: Alle Fahrzeuge, auch Kleinfahrzeuge, "
-    "müssen vor dem Zeichen anhalten. (B)- Hinweis auf ein Wehr: Wehröffnungen nicht durchfahren, "
-    "wegen der Strömung Abstand halten.",
-    "(A)- Geschwindigkeitsbegrenzung: Die angegebene Geschwindigkeit (hier 12 km/h) darf nicht überschritten werden. (B)- Geschwindigkeit verringern und schädlichen Sog und Wellenschlag vermeiden.",
-    "(A)- Solange das rote Licht mit dem weißen Pfeil leuchtet, ist die Einfahrt in den Hafen oder "
-    "die Nebenwasserstraße in Pfeilrichtung verboten. (B)- Segeln verboten.",
-    "(A)- Segelsurfen (Windsurfen) verboten. (B)- Fahrverbot für Fahrzeuge, die weder mit Maschine "
-    "noch unter Segel fahren, z. B. Ruderboote.",
-    "(A)- Fahrverbot für Sportboote aller Art. (B)- Fahrverbot für Fahrzeuge mit Maschinenantrieb (Motorboote).",
+    "(A)- E.22, Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
+    "erlaubt ist. (B)- E.17, Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
+    "(A & B)- E.5, Hinweiszeichen: Liegestelle, Stillliegen auf der Uferseite des Zeichens erlaubt. "
+    "Das Zusatzschild darunter zeigt, für welche Fahrzeuge sie bestimmt ist, hier Kleinfahrzeuge: A "
+    "Motorboote, B Segelboote.",
+    "(A)- B.1, Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B)- D.3, "
+    "Empfehlendes Zeichen: Empfehlung, in die durch den Pfeil angezeigte Richtung zu fahren.",
+    "(A)- A.5, Verbotszeichen: Liegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
+    "(B)- A.5.1, Verbotszeichen: Liegeverbot auf der Wasserfläche, deren Breite auf dem Zeichen steht "
+    "(hier 30 m), gemessen vom Zeichen aus.",
+    "(A)- E.6, Hinweiszeichen: Ankern erlaubt auf der Seite, auf der das Zeichen steht. (B)- E.11, "
+    "Hinweiszeichen: Ende eines Verbots oder eines Gebots, das nur in einer Verkehrsrichtung gilt, "
+    "oder Ende einer Einschränkung.",
+    "(A)- A.8, Verbotszeichen: Wendeverbot, das Fahrzeug darf hier nicht auf Gegenkurs umdrehen "
+    "(nicht das Segelmanöver Wende). (B)- E.8, Hinweiszeichen: Wendestelle, hier wird das Wenden "
+    "empfohlen. Stillliegen, auch vor Anker, ist dort verboten.",
+    "(A)- A.7, Verbotszeichen: Festmachen verboten. (B)- E.7, Hinweiszeichen: Festmachen erlaubt. "
+    "Beide gelten am Ufer auf der Seite, auf der das Zeichen steht.",
+    "(A)- A.4, Verbotszeichen: Begegnen und Überholen verboten. (B)- A.2, Verbotszeichen: Überholen "
+    "verboten. Beide Verbote gelten nicht für Kleinfahrzeuge und nicht ihnen gegenüber: Ein "
+    "Kleinfahrzeug darf hier begegnen, überholen und überholt werden.",
+    "(A)- E.4a, Hinweiszeichen: nicht frei fahrende Fähre (z. B. Seil- oder Kettenfähre). (B)- C.5, "
+    "Zeichen für Einschränkungen: Das Fahrwasser ist am rechten Ufer eingeengt, 40 m Abstand vom "
+    "Zeichen halten.",
+    "(A)- B.5, Gebotszeichen: unter bestimmten Bedingungen anhalten, z. B. vor einer Schleuse oder "
+    "beweglichen Brücke: vor dem Zeichen warten, bis die Durchfahrt frei ist. (B)- B.8, "
+    "Gebotszeichen: besondere Vorsicht walten lassen, z. B. vor einer Engstelle mit Einbahnverkehr.",
+    "(A)- A.1, Verbotszeichen: Verbot der Durchfahrt, Sperrung der Schifffahrt: Alle Fahrzeuge, auch "
+    "Kleinfahrzeuge, müssen vor dem Zeichen anhalten. (B)- E.3, Hinweiszeichen: Wehr. Wehröffnungen "
+    "nicht durchfahren, wegen der Strömung Abstand halten.",
+    "(A)- B.6, Gebotszeichen: Die angegebene Geschwindigkeit (hier 12 km/h) gegenüber dem Ufer nicht "
+    "überschreiten. (B)- A.9, Verbotszeichen: Geschwindigkeit verringern, schädlichen Sog und "
+    "Wellenschlag vermeiden.",
+    "(A)- A.1 mit Pfeil, Verbotszeichen: Solange das rote Licht mit dem weißen Pfeil leuchtet, ist "
+    "die Einfahrt in den Hafen oder die Nebenwasserstraße in Pfeilrichtung verboten. (B)- A.15, "
+    "Verbotszeichen: Fahrverbot für Segelfahrzeuge.",
+    "(A)- A.17, Verbotszeichen: Segelsurfen (Windsurfen) verboten. (B)- A.16, Verbotszeichen: "
+    "Fahrverbot für Fahrzeuge, die weder mit Maschine noch unter Segel fahren, z. B. Ruderboote.",
+    "(A)- A.13, Verbotszeichen: Fahrverbot für Sportboote aller Art. (B)- A.12, Verbotszeichen: "
+    "Fahrverbot für Fahrzeuge mit Maschinenantrieb (Motorboote).",
 };
 
 constexpr std::array itemFiveImageDescribe{
-    "Zwei blaue Tafeln mit weißem Rand. A: eine Person auf einem Wassermotorrad über Wellen. B: ein "
-    "Wasserskiläufer an einer Zugleine über Wellen.",
-    "Zwei blaue Tafeln mit weißem „P“. A: darunter ein Motorboot mit Außenborder. B: darunter ein "
-    "Segelboot.",
-    "A: weiße Tafel mit rotem Rand und schwarzem Pfeil, der von unten nach oben führt und nach rechts "
-    "abbiegt. B: blaue Tafel mit weißem Rand und dem gleichen Pfeil in Weiß.",
-    "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: ein großes schwarzes „P“. B: ein "
-    "„P“, darunter „30 m“ über einem Doppelpfeil.",
-    "Zwei blaue Tafeln mit weißem Rand. A: ein weißer Anker. B: ein weißer Schrägstrich von links "
-    "unten nach rechts oben.",
-    "A: weiße Tafel mit rotem Rand, ein schwarzer Pfeil führt nach oben und kehrt im Bogen nach unten "
-    "um, rot durchgestrichen. B: blaue Tafel mit dem gleichen Umkehrpfeil in Weiß.",
-    "A: weiße Tafel mit rotem Rand, ein schwarzer Poller, rot durchgestrichen. B: blaue Tafel mit einem "
-    "weißen Poller.",
-    "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: zwei schwarze Schiffe "
-    "nebeneinander, eines fährt nach oben, eines nach unten. B: zwei schwarze Schiffe nebeneinander, "
-    "beide fahren nach oben.",
-    "A: blaue Tafel, eine weiße Fähre hängt an einem quer gespannten Seil über Wellen. B: weiße Tafel "
-    "mit rotem Rand, oben „40 m“, darunter ein schwarzer Pfeil nach links, der an einem senkrechten "
-    "Strich rechts beginnt.",
-    "Zwei weiße Tafeln mit rotem Rand. A: ein waagerechter schwarzer Balken. B: ein rot umrandetes "
-    "Dreieck mit der Spitze nach oben.",
-    "A: rote Tafel mit einem waagerechten weißen Streifen in der Mitte, rot-weiß-rot. B: blaue Tafel, "
-    "ein weißer Querbalken mit vier nach unten hängenden Stäben, darunter eine Wellenlinie.",
-    "A: weiße Tafel mit rotem Rand, darauf „12 km/h“. B: weiße Tafel mit rotem Rand und zwei schwarzen "
-    "Wellenlinien, rot durchgestrichen.",
-    "A: schwarze Tafel mit einem leuchtend roten Licht, rechts daneben ein leuchtend weißer Pfeil nach "
-    "rechts. B: weiße Tafel mit rotem Rand, ein schwarzes Segelboot, rot durchgestrichen.",
+    "Zwei blaue Tafeln. A: eine Person auf einem Wassermotorrad über Wellen. B: ein Wasserskiläufer, "
+    "der sich an einer Zugleine nach hinten lehnt.",
+    "Zwei blaue Tafeln mit weißem „P“, darunter je ein weißes Zusatzschild mit schwarzem Rand. A: "
+    "darauf ein Motorboot mit Außenborder. B: darauf ein Segelboot.",
+    "Zwei breite Tafeln mit einem waagerechten Pfeil nach rechts. A: weiße Tafel mit rotem Rand, der "
+    "Pfeil schwarz. B: blaue Tafel, der Pfeil weiß.",
+    "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: ein großes schwarzes „P“. B: die "
+    "Zahl „30“.",
+    "Zwei hohe blaue Tafeln. A: ein weißer Anker. B: ein weißer Schrägstreifen von links oben nach "
+    "rechts unten.",
+    "A: weiße Tafel mit rotem Rand, rot durchgestrichen, darauf ein schwarzer Pfeil, der fast ganz im "
+    "Kreis läuft, und in ihm ein kleiner Pfeil, der in der Gegenrichtung kreist. B: blaue Tafel mit "
+    "den gleichen zwei Pfeilen in Weiß.",
+    "A: weiße Tafel mit rotem Rand, ein schwarzer Poller, über den eine Leine läuft, rot "
+    "durchgestrichen. B: blaue Tafel mit dem gleichen Poller und der Leine in Weiß.",
+    "Zwei hohe weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: zwei schwarze Pfeile "
+    "nebeneinander, der linke nach unten, der rechte nach oben. B: zwei schwarze Pfeile nach oben, "
+    "der linke tiefer als der rechte.",
+    "A: breite blaue Tafel, eine weiße Fähre über einem weißen waagerechten Band. B: breite weiße "
+    "Tafel mit rotem Rand, rechts ein schwarzes Feld, das nach links spitz zuläuft, darin in Weiß "
+    "„40“.",
+    "Zwei weiße Tafeln mit rotem Rand. A: ein waagerechter schwarzer Balken. B: ein senkrechter "
+    "schwarzer Balken.",
+    "A: breite Tafel, rot-weiß-rot waagerecht gestreift. B: breite blaue Tafel mit einem weißen Wehr: "
+    "oben an beiden Enden ein Pfeiler, darunter fünf blaue Öffnungen.",
+    "A: weiße Tafel mit rotem Rand, darauf die Zahl „12“. B: weiße Tafel mit rotem Rand und zwei "
+    "schwarzen Wellenlinien, rot durchgestrichen.",
+    "A: schwarze Tafel mit einem leuchtend roten Licht, rechts daneben ein leuchtend weißer Winkel, "
+    "der nach rechts zeigt. B: weiße Tafel mit rotem Rand, ein schwarzes Segelboot, rot "
+    "durchgestrichen.",
     "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: ein Windsurfer am Segel. B: eine "
-    "Person in einem Ruderboot mit Riemen.",
-    "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: ein kleines Motorboot mit "
-    "Außenborder und ein Segelboot. B: ein Motorboot mit Außenborder.",
+    "Person in einem Ruderboot mit einem Riemen.",
+    "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: das Wort „SPORT“. B: eine "
+    "Schiffsschraube mit drei Flügeln.",
 };
 
 // clang-format on

@@ -4,9 +4,12 @@
 //   render_art SOURCE.svg OUTPUT.ico SIZE [SMALL.svg]
 //       16 … 256 in one file; 16, 24 and 32 from SMALL.svg when given, since a
 //       drawing made for 256 pixels loses its shape at those sizes.
-// Exits non-zero, saying why on stderr, when the source cannot be read or
-// the output cannot be written, so a broken picture fails the build.
+// A source may draw signs from the sign library (see svg_inliner.h).
+// Exits non-zero, saying why on stderr, when the source cannot be read, names
+// a sign the library lacks, or the output cannot be written, so a broken
+// picture fails the build.
 #include "ico_writer.h"
+#include "svg_inliner.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +43,21 @@ int fail(const char* what, const QString& path)
     return 1;
 }
 
+// Loads a source with its library signs copied in; false, said on stderr, when it cannot.
+bool load(QSvgRenderer& renderer, const QString& path)
+{
+    const InlinedSvg svg = inline_external_uses(path);
+    if (!svg.error.isEmpty()) {
+        std::fprintf(stderr, "render_art: %s: %s\n", qPrintable(path), qPrintable(svg.error));
+        return false;
+    }
+    if (!renderer.load(svg.document)) {
+        fail("not a readable SVG", path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,15 +77,15 @@ int main(int argc, char** argv)
     }
     const QString source = args[1];
     const QString output = args[2];
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid())
-        return fail("not a readable SVG", source);
+    QSvgRenderer renderer;
+    if (!load(renderer, source))
+        return 1;
     QDir().mkpath(QFileInfo(output).absolutePath());
 
     if (output.endsWith(QLatin1String(".ico"))) {
         QSvgRenderer small_renderer;
-        if (args.size() > 4 && !small_renderer.load(args[4]))
-            return fail("not a readable SVG", args[4]);
+        if (args.size() > 4 && !load(small_renderer, args[4]))
+            return 1;
         QSvgRenderer& small_source = small_renderer.isValid() ? small_renderer : renderer;
         QList<QImage> images;
         for (int size : {16, 24, 32, 48, 64, 128, 256})
