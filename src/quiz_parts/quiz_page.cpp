@@ -1,6 +1,7 @@
 #include "quiz_page.h"
 
 #include "constants/picture_description.h"
+#include "main/accessible_group.h"
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/style.h"
@@ -64,9 +65,12 @@ QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
     label_info->setWordWrap(true);
     label_info->setText(QString::fromUtf8(config.title));
 
+    // A screen reader entering the answers from the continue button, or from
+    // anywhere else, first reads the question and what its picture shows.
+    answer_group_ = new AccessibleGroup(this, "answer_group", QAccessible::Grouping);
     for (Option option : all_options) {
         const auto i = std::size_t(option);
-        answer_buttons_[i] = make_answer_button(this, answer_layout[i]);
+        answer_buttons_[i] = make_answer_button(answer_group_, answer_layout[i]);
         connect(answer_buttons_[i], &QPushButton::clicked, this,
                 [this, option] { answer(option); });
     }
@@ -143,10 +147,15 @@ void QuizPage::show_question()
     const auto i = std::size_t(num_index_);
     label_image->setPixmap(load_picture(set.questionImage[i]));
     // A quiz shows lesson pictures, and says what is in them as the lesson does.
+    const QString picture = QString::fromUtf8(picture_description(set.questionImage[i]));
     label_image->setAccessibleName(QStringLiteral("Bild zur Frage %1").arg(num_index_ + 1));
-    label_image->setAccessibleDescription(
-        QString::fromUtf8(picture_description(set.questionImage[i])));
-    label_question->setText(QString::fromUtf8(set.question[i]));
+    label_image->setAccessibleDescription(picture);
+    const QString question = QString::fromUtf8(set.question[i]);
+    label_question->setText(question);
+    answer_group_->setAccessibleName(QStringLiteral("Frage %1 von %2: %3 Bild: %4")
+                                         .arg(num_index_ + 1)
+                                         .arg(set.size())
+                                         .arg(question, picture));
     for (Option option : all_options)
         set_caption(answer_buttons_[std::size_t(option)], QString::fromUtf8(set.answer(i, option)));
     show_answer_row(true);
@@ -157,6 +166,9 @@ void QuizPage::show_score()
     label_answers->setText(QStringLiteral("%1: %2 von 10 korrekt")
                                .arg(QString::fromUtf8(config_.score_prefix))
                                .arg(answer_index_));
+    // A label without the focus may change unheard; the continue button, which
+    // takes the focus after every answer, says the score line with its caption.
+    quiz_check_button->setAccessibleDescription(label_answers->text());
 }
 
 void QuizPage::show_answer_row(bool answers)

@@ -1,5 +1,6 @@
 #include "topic_page.h"
 
+#include "main/announce.h"
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/style.h"
@@ -109,19 +110,28 @@ void TopicPage::show_entry()
         QStringLiteral("Eintrag %1 von %2").arg(num_index_ + 1).arg(list.size());
     label_info->setAccessibleName(position);
 
-    // An arrow that would lead out of the list is never offered. When the one
-    // that had the focus goes, the other takes it, so the next key press still
-    // turns the page.
-    const bool arrow_had_focus = button_forward->hasFocus() || button_back->hasFocus();
-    offer_arrow(button_back, num_index_ > 0, config_.back_icon);
-    offer_arrow(button_forward, i + 1 < list.size(), config_.forward_icon);
-    if (arrow_had_focus && !button_forward->hasFocus() && !button_back->hasFocus()) {
-        QPushButton* still_shown = button_forward->isVisible() ? button_forward : button_back;
-        if (still_shown->isVisible())
-            still_shown->setFocus(Qt::OtherFocusReason);
-    }
     // A screen reader learns where the page now stands from the arrow in hand.
     const QString now_shown = position + QLatin1String(": ") + headline;
     button_forward->setAccessibleDescription(now_shown);
     button_back->setAccessibleDescription(now_shown);
+
+    // An arrow that would lead out of the list is never offered. When the one
+    // that had the focus goes, the other takes it before it goes, so the next
+    // key press still turns the page and a screen reader announces that arrow
+    // with the new position; an arrow that keeps the focus is announced anew.
+    const bool offers_back = num_index_ > 0;
+    const bool offers_forward = i + 1 < list.size();
+    QPushButton* in_hand = button_forward->hasFocus() ? button_forward
+                           : button_back->hasFocus()  ? button_back
+                                                      : nullptr;
+    if (offers_back)
+        offer_arrow(button_back, true, config_.back_icon);
+    if (offers_forward)
+        offer_arrow(button_forward, true, config_.forward_icon);
+    if (in_hand && (in_hand == button_back ? offers_back : offers_forward))
+        announce_focus_again(in_hand);
+    else if (in_hand && (offers_back || offers_forward))
+        (offers_back ? button_back : button_forward)->setFocus(Qt::OtherFocusReason);
+    offer_arrow(button_back, offers_back, config_.back_icon);
+    offer_arrow(button_forward, offers_forward, config_.forward_icon);
 }

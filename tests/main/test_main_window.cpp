@@ -1,3 +1,4 @@
+#include "main/accessible_group.h"
 #include "main/main_window.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
@@ -5,12 +6,12 @@
 #include <QTest>
 
 namespace {
-// Everything in the window that is not a section button: the panels.
+// Everything in the window but the section buttons and their list: the panels.
 QList<QWidget*> panels(const MainWindow& window)
 {
     QList<QWidget*> out;
     for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<QPushButton*>(child))
+        if (!qobject_cast<QPushButton*>(child) && !qobject_cast<AccessibleGroup*>(child))
             out.append(child);
     return out;
 }
