@@ -4,11 +4,18 @@
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/style.h"
+#include "main/text_fit.h"
 #include "main/trace.h"
 
 #include <QShortcut>
 
 namespace {
+constexpr style::Label headline_look{12, palette::sail, "semibold"};
+constexpr style::Label text_look{11};
+constexpr style::Label info_look{10, palette::sail, "medium"};
+// The description's rectangle reaches below the page, which ends at y 400.
+constexpr QSize text_room{300, 400 - 260};
+
 QPushButton* make_arrow(QWidget* parent, const char* object_name, const QString& spoken, QRect rect)
 {
     auto* button = make_push_button(parent, object_name, rect);
@@ -48,22 +55,22 @@ TopicPage::TopicPage(QWidget* parent, const TopicPageConfig& config)
     label_headline = new QLabel(this);
     label_headline->setObjectName(QStringLiteral("label_headline"));
     label_headline->setGeometry(config.headline_rect);
-    label_headline->setStyleSheet(style::transparent_label({12, palette::sail, "semibold"}));
     label_headline->setAlignment(Qt::AlignCenter);
     label_headline->setTextFormat(Qt::PlainText);
 
     label_text = new QLabel(this);
     label_text->setObjectName(QStringLiteral("label_text"));
     label_text->setGeometry(110, 260, 300, 260);
-    label_text->setStyleSheet(style::transparent_label({11}));
     label_text->setWordWrap(true);
-    label_text->setAlignment(Qt::AlignJustify);
+    // The text starts at the top edge under every style: left unset, the
+    // vertical alignment is the style's, and some centre the text in the
+    // rectangle, whose lower part lies below the page.
+    label_text->setAlignment(Qt::AlignJustify | Qt::AlignTop);
     label_text->setTextFormat(Qt::PlainText);
 
     label_info = new QLabel(this);
     label_info->setObjectName(QStringLiteral("label_info"));
     label_info->setGeometry(148, 0, 220, 20);
-    label_info->setStyleSheet(style::transparent_label({10, palette::sail, "medium"}));
     label_info->setWordWrap(true);
     label_info->setAlignment(Qt::AlignCenter);
 
@@ -103,9 +110,10 @@ void TopicPage::show_entry()
     label_image->setPixmap(load_picture(list.image[i]));
     label_image->setAccessibleName(headline);
     label_image->setAccessibleDescription(QString::fromUtf8(list.image_describe[i]));
-    label_headline->setText(headline);
-    label_text->setText(QString::fromUtf8(list.describe[i]));
-    label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()));
+    TextFit::show(label_headline, headline, headline_look);
+    TextFit::show(label_text, QString::fromUtf8(list.describe[i]), text_look, text_room);
+    TextFit::show(label_info, QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()),
+                  info_look);
     const QString position =
         QStringLiteral("Eintrag %1 von %2").arg(num_index_ + 1).arg(list.size());
     label_info->setAccessibleName(position);
