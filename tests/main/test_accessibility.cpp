@@ -97,7 +97,7 @@ private slots:
     void weather_panel();
     void lesson_pictures_are_described_data();
     void lesson_pictures_are_described();
-    void quiz_pictures_carry_the_lesson_description_data();
+    void quiz_pictures_carry_the_lesson_description_data() { add_quiz_page_rows(); }
     void quiz_pictures_carry_the_lesson_description();
     void answers_are_grouped_under_their_question();
     void chosen_section_and_tab_are_selected();
@@ -164,14 +164,6 @@ void TestAccessibility::lesson_pictures_are_described()
         QVERIFY2(description.size() > 20, qPrintable(list.image[i]));
         QCOMPARE(description, QString::fromUtf8(list.image_describe[i]));
     }
-}
-
-void TestAccessibility::quiz_pictures_carry_the_lesson_description_data()
-{
-    QTest::addColumn<const QuizPageConfig*>("config");
-    using namespace quiz_pages;
-    for (const QuizPageConfig* c : {&QuizOne, &QuizTwo, &QuizThree, &QuizFour})
-        QTest::newRow(c->name) << c;
 }
 
 // "Welches Manöver fährt Boot 4 hier?" can only be answered from the picture:

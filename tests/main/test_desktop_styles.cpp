@@ -8,13 +8,10 @@
 // scheme and a font of its own, and the GTK platform theme with a dark GTK
 // theme. BOJARO_EXPECT_STYLE, BOJARO_EXPECT_DARK and BOJARO_EXPECT_FONT say what
 // the run must have got, so that a missing style plugin cannot pass as Fusion.
-#include "constants/quiz_constant.h"
 #include "links/donate_part.h"
 #include "links/setting_part.h"
-#include "main/accessible_group.h"
 #include "main/application.h"
 #include "quiz_parts/quiz_page.h"
-#include "quiz_parts/quiz_pages.h"
 #include "support/fake_weather.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
@@ -132,7 +129,7 @@ private slots:
     void initTestCase();
     void lesson_pages_data() { add_topic_page_rows(); }
     void lesson_pages();
-    void quiz_pages_data();
+    void quiz_pages_data() { add_quiz_page_rows(); }
     void quiz_pages();
     void panels();
     void focus_ring_on_the_arrows_data();
@@ -171,14 +168,6 @@ void TestDesktopStyles::lesson_pages()
             page.handle_forward();
         CHECKED(check_texts(&page, QStringLiteral("entry %1").arg(i + 1)));
     }
-}
-
-void TestDesktopStyles::quiz_pages_data()
-{
-    QTest::addColumn<const QuizPageConfig*>("config");
-    using namespace quiz_pages;
-    for (const QuizPageConfig* c : {&QuizOne, &QuizTwo, &QuizThree, &QuizFour})
-        QTest::newRow(c->name) << c;
 }
 
 // Every question as it is asked and once answered, and the end and restart screens.
