@@ -264,9 +264,33 @@ def check_quiz(session, pyatspi):
     ok("'Weiter ...' brings question 2, heard on answer A")
 
 
+def check_end_screen(session, pyatspi):
+    """A caption that changes under the focus ("Neustart", then "Weiter ..." again) is announced."""
+    for number in range(2, 11):  # answer A of questions 2 to 10, each followed by "Weiter ..."
+        session.key("space")
+        session.listener.wait_for(f"continue button after question {number}",
+                                  focus_on("push button", lambda n: n == "Weiter ..."))
+        session.key("space")
+        if number < 10:
+            session.listener.wait_for(f"answer A of question {number + 1}",
+                                      focus_on("push button", lambda n: n.startswith("A - ")))
+    *_, description, _ = session.listener.wait_for(
+        "'Neustart' announced", focus_on("push button", lambda n: n == "Neustart"))
+    if description != score_line(session, pyatspi).name:
+        fail(f"'Neustart' says {description!r}")
+    ok(f"end screen: 'Neustart' announced, saying {description!r}")
+    session.key("space")
+    *_, description, _ = session.listener.wait_for(
+        "'Weiter ...' announced on the restart screen",
+        focus_on("push button", lambda n: n == "Weiter ..."))
+    if description != "Leichte Fragen: 0 von 10 korrekt":
+        fail(f"restart screen: 'Weiter ...' says {description!r}")
+    ok(f"restart screen: 'Weiter ...' announced, saying {description!r}")
+
+
 def check_page_turn(session, pyatspi):
     """Right on a lesson page: the arrow in hand is announced anew with where the page stands."""
-    # From answer A back to "Unter Segel", open it, and on to the forward arrow.
+    # Back to "Unter Segel", open it, and on to the forward arrow.
     session.move_focus("shift+Tab", "'Unter Segel'",
                        focus_on("page tab", lambda name: name == "Unter Segel"))
     session.key("space")
@@ -347,6 +371,7 @@ def main():
         check_start(session, pyatspi)
         check_section_switch(session, pyatspi)
         check_quiz(session, pyatspi)
+        check_end_screen(session, pyatspi)
         check_page_turn(session, pyatspi)
         check_tab_switch(session, pyatspi)
         print("screen reader: all checks passed", flush=True)
