@@ -10,7 +10,8 @@ descriptions, states) and that every change a blind learner must hear comes
 with an event Orca 43 speaks: a focus event on the object that says it, or a
 "selected" state change of the page tab in hand.
 
-Needs Debian's python3-pyatspi, so it runs under /usr/bin/python3.
+Needs Debian's python3-pyatspi, so it runs under /usr/bin/python3. With
+BOJARO_A11Y_DEBUG=1 it prints every event it hears.
 """
 import argparse
 import os
@@ -36,7 +37,7 @@ def ok(message):
     print(f"ok: {message}", flush=True)
 
 
-def start_buses(scratch, env):
+def start_buses(env):
     """A session bus of our own; the accessibility bus is started from it on demand."""
     bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                            env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -346,7 +347,7 @@ def main():
         for name in ("AT_SPI_BUS_ADDRESS", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME",
                      "QT_ACCESSIBILITY", "NO_AT_BRIDGE", "WAYLAND_DISPLAY"):
             env.pop(name, None)
-        bus = start_buses(scratch, env)
+        bus = start_buses(env)
         os.environ.clear()
         os.environ.update(env)  # pyatspi finds the buses through our own environment
 
