@@ -42,5 +42,8 @@ if(NOT BOJARO_SUPPORT_MAIL_URL MATCHES "^mailto:")
 endif()
 
 set(BOJARO_VERSION "${PROJECT_VERSION}")
+# The desktop id: the application id without its version. It names the launcher
+# and the icon, and the program gives it to the desktop as its window's app id.
+string(REGEX REPLACE "\\.${PROJECT_VERSION}$" "" BOJARO_DESKTOP_ID "${BOJARO_APP_ID}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)

@@ -21,7 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # first that can end a lookup without waiting for a name server that never answers.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcurl4 (>= 7.87)")
 # The weather lookup verifies the server's certificate against the system's roots.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ca-certificates)
+# Qt's Wayland plugin: without it the program runs through XWayland where there
+# is one, and a Wayland session without an X server cannot start it at all;
+# Recommends, as Debian installs it by default and the program then runs
+# natively, yet a desktop with an X server does not need it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build keeps its debug information; the package does not need it.
 set(CPACK_STRIP_FILES ON)

@@ -15,3 +15,22 @@ def start_xvfb():
     with os.fdopen(read_fd) as pipe:
         number = pipe.readline().strip()
     return xvfb, (":" + number) if number else ""
+
+
+def main(argv):
+    """Runs a command in a private Xvfb: private_xvfb.py COMMAND [ARGUMENT...]; its exit status."""
+    if not argv:
+        raise SystemExit("usage: private_xvfb.py COMMAND [ARGUMENT...]")
+    xvfb, display = start_xvfb()
+    try:
+        if not display:
+            raise SystemExit("Xvfb did not start")
+        return subprocess.run(argv, env=dict(os.environ, DISPLAY=display)).returncode
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    import sys
+    sys.exit(main(sys.argv[1:]))

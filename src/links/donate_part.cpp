@@ -4,6 +4,7 @@
 #include "link_button.h"
 #include "main/media.h"
 #include "main/style.h"
+#include "main/text_fit.h"
 
 #include <QLabel>
 
@@ -39,10 +40,10 @@ DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", pale
     for (const LinkButtonSpec& link : links)
         make_link_button(this, link, 14, QSize(70, 70));
 
-    auto* label_text = new QLabel(QString::fromUtf8(tip_text), this);
+    auto* label_text = new QLabel(this);
     label_text->setObjectName(QStringLiteral("label_text"));
     label_text->setGeometry(215, 35, 300, 200);
-    label_text->setStyleSheet(style::transparent_label({.font_pt = 13, .border_none = true}));
     label_text->setWordWrap(true);
-    label_text->setAlignment(Qt::AlignJustify);
+    label_text->setAlignment(Qt::AlignJustify | Qt::AlignTop);
+    TextFit::show(label_text, QString::fromUtf8(tip_text), {.font_pt = 13, .border_none = true});
 }

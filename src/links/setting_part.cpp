@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "link_button.h"
 #include "main/style.h"
+#include "main/text_fit.h"
 
 #include <QLabel>
 
@@ -31,11 +32,11 @@ SettingPart::SettingPart(QWidget* parent) : FramedPanel(parent, "SettingPart", p
     for (const LinkButtonSpec& link : links)
         make_link_button(this, link, 16, QSize(35, 60));
 
-    auto* label_version =
-        new QLabel(QStringLiteral("VERSION: %1").arg(QLatin1String(version)), this);
+    auto* label_version = new QLabel(this);
     label_version->setObjectName(QStringLiteral("label_version"));
     label_version->setGeometry(140, 420, 280, 50);
     label_version->setAlignment(Qt::AlignCenter);
     label_version->setWordWrap(true);
-    label_version->setStyleSheet(style::transparent_label({.font_pt = 14, .border_none = true}));
+    TextFit::show(label_version, QStringLiteral("VERSION: %1").arg(QLatin1String(version)),
+                  {.font_pt = 14, .border_none = true});
 }

@@ -53,6 +53,8 @@ void set_application_id()
 
 void prepare_application()
 {
+    // A Wayland desktop finds the launcher and icon of a window by this app id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build_settings::desktop_id));
     QApplication::setStyle(new FocusRingStyle);
     QApplication::setWindowIcon(load_icon(u"media/icon.ico"));
     QApplication::setFont(style::application_font());

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_group.h"
 #include "build_settings.h"
 #include "links/donate_part.h"
 #include "links/setting_part.h"
@@ -63,9 +64,10 @@ MainWindow::MainWindow() : panel_(content_area)
     setWindowTitle(QStringLiteral("Bojaro - Binnentheorie"));
     setWindowIcon(load_icon(u"media/icon.ico"));
 
+    auto* column = new AccessibleGroup(this, "section_list", QAccessible::PageTabList);
     for (int i = 0; i < int(sections.size()); ++i) {
         const SectionSpec& section = sections[std::size_t(i)];
-        auto* button = make_push_button<SelectableButton>(this, section.object_name, section.rect,
+        auto* button = make_push_button<SelectableButton>(column, section.object_name, section.rect,
                                                           QString::fromUtf8(section.caption));
         button->setFont(style::arial(13));
         button->setIcon(load_icon(section.icon));

@@ -12,4 +12,5 @@ PicturePage::PicturePage(QWidget* parent, const char* name) : QWidget(parent)
     label_image = new QLabel(this);
     label_image->setObjectName(QStringLiteral("label_image"));
     label_image->setGeometry(145, 0, 260, 260);
+    label_image->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

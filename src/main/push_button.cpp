@@ -1,5 +1,7 @@
 #include "push_button.h"
 
+#include "announce.h"
+
 void set_up_push_button(QPushButton* button, const char* object_name, QRect rect,
                         const QString& caption)
 {
@@ -13,6 +15,10 @@ void set_up_push_button(QPushButton* button, const char* object_name, QRect rect
 
 void set_caption(QAbstractButton* button, const QString& caption)
 {
+    const QString spoken = caption.simplified();
+    const bool renamed = !button->accessibleName().isEmpty() && button->accessibleName() != spoken;
     button->setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
-    button->setAccessibleName(caption.simplified());
+    button->setAccessibleName(spoken);
+    if (renamed)
+        announce_focus_again(button);
 }

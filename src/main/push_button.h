@@ -21,5 +21,6 @@ Button* make_push_button(QWidget* parent, const char* object_name, QRect rect,
 
 // Shows `caption` as written, "&" included (a push button would take it for a
 // shortcut mark), and gives a screen reader the same words without the blanks
-// and line breaks that only lay it out.
+// and line breaks that only lay it out. A button that holds the keyboard focus
+// while its caption changes is announced anew.
 void set_caption(QAbstractButton* button, const QString& caption);

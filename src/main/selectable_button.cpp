@@ -60,4 +60,10 @@ void SelectableButton::set_selected(bool selected)
     changed.selected = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    // Qt's AT-SPI bridge passes on no change of the selected state; a screen
+    // reader hears "selected" only through the tab list's selection events,
+    // which it reports as exactly that (object:state-changed:selected).
+    QAccessibleEvent selection(this,
+                               selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&selection);
 }

@@ -5,11 +5,14 @@
 namespace style {
 namespace {
 // A push-button pattern: the button's own declarations, and the background it
-// takes while the pointer is over it.
-QString button_sheet(const QString& declarations, const char* hover)
+// takes while the pointer is over it, with the caption colour that goes with it.
+QString button_sheet(const QString& declarations, const char* hover,
+                     const char* hover_caption = nullptr)
 {
-    return QStringLiteral("QPushButton { %1 } QPushButton:hover { background-color: %2; }")
-        .arg(declarations, QLatin1String(hover));
+    const QString caption =
+        hover_caption ? QStringLiteral(" color: %1;").arg(QLatin1String(hover_caption)) : QString();
+    return QStringLiteral("QPushButton { %1 } QPushButton:hover { background-color: %2;%3 }")
+        .arg(declarations, QLatin1String(hover), caption);
 }
 } // namespace
 
@@ -58,10 +61,10 @@ QString pager_arrow()
 QString link_button(const char* fill, int padding_px)
 {
     return button_sheet(QStringLiteral("padding: %1px; border-radius: 8px; background: %2; "
-                                       "text-align: left; border: none;")
+                                       "color: %3; text-align: left; border: none;")
                             .arg(padding_px)
-                            .arg(QLatin1String(fill)),
-                        palette::light_hover_tint);
+                            .arg(QLatin1String(fill), QLatin1String(palette::caption_on_fill)),
+                        palette::light_hover_tint, palette::window_text);
 }
 
 QString transparent_label(const Label& label)
@@ -80,16 +83,15 @@ QString transparent_label(const Label& label)
     return sheet;
 }
 
-QString filled_button(const char* fill, const char* hover, int padding_px, const char* text_align,
-                      const char* text_colour)
+QString filled_button(Fill fill, Fill hover, int padding_px, const char* text_align)
 {
-    const QString colour =
-        text_colour ? QStringLiteral(" color: %1;").arg(QLatin1String(text_colour)) : QString();
     return button_sheet(
-        QStringLiteral("padding: %1px; border-radius: 15px; background: %2;%3 text-align: %4;")
+        QStringLiteral("padding: %1px; border-radius: 15px; background: %2; color: %3; "
+                       "text-align: %4;")
             .arg(padding_px)
-            .arg(QLatin1String(fill), colour, QLatin1String(text_align)),
-        hover);
+            .arg(QLatin1String(fill.colour), QLatin1String(fill.caption),
+                 QLatin1String(text_align)),
+        hover.colour, hover.caption);
 }
 
 QString city_text_box()

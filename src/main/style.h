@@ -17,10 +17,24 @@ inline constexpr const char* confirm = "#7ED321";
 inline constexpr const char* confirm_hover = "#498408";
 inline constexpr const char* answer_hover = "#A45119";
 inline constexpr const char* white = "#fff";
+// Captions on the fixed light fills (quiz answers and continue, link buttons):
+// black stands out from each of them by 4.5:1 or more, whatever the desktop's
+// palette; its own text colour turns white under a dark one.
+inline constexpr const char* caption_on_fill = "#000";
+// The answer hover fill is too dark for black (3.8:1); white stands out by 5.6:1.
+inline constexpr const char* caption_on_answer_hover = "#fff";
+// A caption over a hover tint sits on the window colour: it follows the palette.
+inline constexpr const char* window_text = "palette(window-text)";
 inline constexpr const char* hover_tint = "rgba(27, 109, 123, 0.3)";
 inline constexpr const char* light_hover_tint = "rgba(27, 109, 123, 0.1)";
-// The keyboard focus ring: the colour the hover tints are made of, at full strength.
+// The keyboard focus ring: the colour the hover tints are made of, at full
+// strength, around a white line. The white stands out from the red and the teal
+// pager arrows and from the strong fills (4:1 or more); the outer colour from
+// the window (5:1 on a light one). On a dark window the outer colour is a light
+// teal (7:1 and more).
 inline constexpr const char* focus_ring = "#1B6D7B";
+inline constexpr const char* focus_ring_on_dark = "#8FD3DE";
+inline constexpr const char* focus_ring_inner = "#fff";
 inline constexpr const char* transparent = "rgba(255, 255, 255, 0)";
 inline constexpr const char* window = "palette(window)";
 } // namespace palette
@@ -36,7 +50,8 @@ QString page_frame();
 QString tab_button();
 QString pager_arrow();
 // Link buttons of the settings and tip panels: `fill` gives way to the light
-// hover tint under the pointer.
+// hover tint under the pointer. The caption is black on the fill, and in the
+// palette's window text over the tint.
 QString link_button(const char* fill, int padding_px);
 
 struct Label {
@@ -48,9 +63,13 @@ struct Label {
 };
 QString transparent_label(const Label& label);
 
-// Filled push buttons with a hover colour (quiz answers, quiz continue, weather search).
-QString filled_button(const char* fill, const char* hover, int padding_px, const char* text_align,
-                      const char* text_colour = nullptr);
+// Filled push buttons with a hover colour and a caption colour for each of the
+// two fills (quiz answers, quiz continue).
+struct Fill {
+    const char* colour;
+    const char* caption;
+};
+QString filled_button(Fill fill, Fill hover, int padding_px, const char* text_align);
 
 // The weather panel's city box and search button: 13 pt semibold; they keep the
 // panel's inherited border and radius.

@@ -1,5 +1,6 @@
 #include "tabbed_panel.h"
 
+#include "accessible_group.h"
 #include "media.h"
 #include "push_button.h"
 #include "selectable_button.h"
@@ -17,11 +18,12 @@ TabbedPanel::TabbedPanel(QWidget* parent, const char* name, const char* frame_co
     : FramedPanel(parent, name, frame_colour), tabs_(tabs), page_(page_area)
 {
     const QString tab_sheet = style::tab_button();
+    auto* row = new AccessibleGroup(this, "tab_list", QAccessible::PageTabList);
     // Created left to right, so each button lies above its left-hand neighbour
     // and a click in an overlap strip goes to the right-hand tab.
     for (int i = 0; i < int(tabs.size()); ++i) {
         const TabSpec& tab = tabs[std::size_t(i)];
-        auto* button = make_push_button<SelectableButton>(this, tab.object_name,
+        auto* button = make_push_button<SelectableButton>(row, tab.object_name,
                                                           QRect(QPoint(tab.x, tab_y), tab_size),
                                                           QString::fromUtf8(tab.caption));
         button->setFont(style::arial(12));

@@ -1,9 +1,11 @@
 #include "quiz_page.h"
 
 #include "constants/picture_description.h"
+#include "main/accessible_group.h"
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/style.h"
+#include "main/text_fit.h"
 #include "main/trace.h"
 
 #include <QApplication>
@@ -12,6 +14,12 @@ namespace {
 constexpr int end_screen = 11;
 constexpr int restart_screen = -1;
 constexpr const char* restart_picture = "media/Quiz/quizRestart.png";
+
+constexpr style::Label score_look{10, palette::quiz, "semibold"};
+constexpr style::Label question_look{11};
+constexpr style::Label title_look{12, palette::quiz, "medium"};
+// The question shows above the answer buttons, which begin at y 310.
+constexpr QSize question_room{300, 310 - 260};
 
 // Options A, B and C in the order of their buttons, as they stand on screen.
 struct AnswerButton {
@@ -24,12 +32,11 @@ constexpr std::array<AnswerButton, 3> answer_layout{{
     {"button_answer_three", {0, 360, 255, 40}},
 }};
 
-QLabel* make_label(QWidget* parent, const char* object_name, QRect rect, const QString& sheet)
+QLabel* make_label(QWidget* parent, const char* object_name, QRect rect)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(object_name));
     label->setGeometry(rect);
-    label->setStyleSheet(sheet);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -38,7 +45,9 @@ QPushButton* make_answer_button(QWidget* parent, const AnswerButton& layout)
 {
     auto* button = make_push_button(parent, layout.name, layout.rect);
     button->setFont(style::arial(10));
-    button->setStyleSheet(style::filled_button(palette::quiz, palette::answer_hover, 5, "left"));
+    button->setStyleSheet(
+        style::filled_button({palette::quiz, palette::caption_on_fill},
+                             {palette::answer_hover, palette::caption_on_answer_hover}, 5, "left"));
     return button;
 }
 } // namespace
@@ -49,24 +58,26 @@ QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
     // Created in stacking order after the picture: the title lies over the top
     // edge of the picture, the score line over its bottom edge, and the buttons
     // over the lower part of the question text.
-    label_answers = make_label(this, "label_answers", {152, 240, 220, 20},
-                               style::transparent_label({10, palette::quiz, "semibold"}));
+    label_answers = make_label(this, "label_answers", {152, 240, 220, 20});
     label_answers->setAlignment(Qt::AlignCenter);
 
-    label_question =
-        make_label(this, "label_question", {110, 260, 300, 260}, style::transparent_label({11}));
-    label_question->setAlignment(Qt::AlignJustify);
+    label_question = make_label(this, "label_question", {110, 260, 300, 260});
+    // From the top edge under every style, above the answer buttons that
+    // cover the rectangle's lower part.
+    label_question->setAlignment(Qt::AlignJustify | Qt::AlignTop);
     label_question->setWordWrap(true);
 
-    label_info = make_label(this, "label_info", {148, 0, 220, 20},
-                            style::transparent_label({12, palette::quiz, "medium"}));
+    label_info = make_label(this, "label_info", {148, 0, 220, 20});
     label_info->setAlignment(Qt::AlignCenter);
     label_info->setWordWrap(true);
-    label_info->setText(QString::fromUtf8(config.title));
+    TextFit::show(label_info, QString::fromUtf8(config.title), title_look);
 
+    // A screen reader entering the answers from the continue button, or from
+    // anywhere else, first reads the question and what its picture shows.
+    answer_group_ = new AccessibleGroup(this, "answer_group", QAccessible::Grouping);
     for (Option option : all_options) {
         const auto i = std::size_t(option);
-        answer_buttons_[i] = make_answer_button(this, answer_layout[i]);
+        answer_buttons_[i] = make_answer_button(answer_group_, answer_layout[i]);
         connect(answer_buttons_[i], &QPushButton::clicked, this,
                 [this, option] { answer(option); });
     }
@@ -75,7 +86,8 @@ QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
                                          QStringLiteral("  Weiter ..."));
     quiz_check_button->setFont(style::arial(12));
     quiz_check_button->setStyleSheet(
-        style::filled_button(palette::confirm, palette::confirm_hover, 9, "left"));
+        style::filled_button({palette::confirm, palette::caption_on_fill},
+                             {palette::confirm_hover, palette::caption_on_fill}, 9, "left"));
     connect(quiz_check_button, &QPushButton::clicked, this, &QuizPage::check_answer);
 
     show_score();
@@ -130,7 +142,8 @@ void QuizPage::restart()
     label_image->setPixmap(load_picture(restart_picture));
     label_image->setAccessibleName(QStringLiteral("Neustart"));
     label_image->setAccessibleDescription(QString());
-    label_question->setText(QStringLiteral("WIEDERHOLE DEIN WISSEN!"));
+    TextFit::show(label_question, QStringLiteral("WIEDERHOLE DEIN WISSEN!"), question_look,
+                  question_room);
     set_caption(quiz_check_button, QStringLiteral("Weiter ..."));
     answer_index_ = 0;
     show_score();
@@ -143,10 +156,15 @@ void QuizPage::show_question()
     const auto i = std::size_t(num_index_);
     label_image->setPixmap(load_picture(set.questionImage[i]));
     // A quiz shows lesson pictures, and says what is in them as the lesson does.
+    const QString picture = QString::fromUtf8(picture_description(set.questionImage[i]));
     label_image->setAccessibleName(QStringLiteral("Bild zur Frage %1").arg(num_index_ + 1));
-    label_image->setAccessibleDescription(
-        QString::fromUtf8(picture_description(set.questionImage[i])));
-    label_question->setText(QString::fromUtf8(set.question[i]));
+    label_image->setAccessibleDescription(picture);
+    const QString question = QString::fromUtf8(set.question[i]);
+    TextFit::show(label_question, question, question_look, question_room);
+    answer_group_->setAccessibleName(QStringLiteral("Frage %1 von %2: %3 Bild: %4")
+                                         .arg(num_index_ + 1)
+                                         .arg(set.size())
+                                         .arg(question, picture));
     for (Option option : all_options)
         set_caption(answer_buttons_[std::size_t(option)], QString::fromUtf8(set.answer(i, option)));
     show_answer_row(true);
@@ -154,9 +172,14 @@ void QuizPage::show_question()
 
 void QuizPage::show_score()
 {
-    label_answers->setText(QStringLiteral("%1: %2 von 10 korrekt")
-                               .arg(QString::fromUtf8(config_.score_prefix))
-                               .arg(answer_index_));
+    TextFit::show(label_answers,
+                  QStringLiteral("%1: %2 von 10 korrekt")
+                      .arg(QString::fromUtf8(config_.score_prefix))
+                      .arg(answer_index_),
+                  score_look);
+    // A label without the focus may change unheard; the continue button, which
+    // takes the focus after every answer, says the score line with its caption.
+    quiz_check_button->setAccessibleDescription(label_answers->text());
 }
 
 void QuizPage::show_answer_row(bool answers)

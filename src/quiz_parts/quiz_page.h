@@ -56,7 +56,9 @@ private:
     QLabel* label_answers;
     QLabel* label_question;
     QLabel* label_info;
-    // Options A, B and C: button_answer_one, button_answer_two, button_answer_three.
+    // Options A, B and C: button_answer_one, button_answer_two, button_answer_three,
+    // in a group that carries the question for a screen reader.
+    QWidget* answer_group_;
     std::array<QPushButton*, 3> answer_buttons_;
     QPushButton* quiz_check_button;
 };

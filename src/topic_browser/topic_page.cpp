@@ -1,13 +1,21 @@
 #include "topic_page.h"
 
+#include "main/announce.h"
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/style.h"
+#include "main/text_fit.h"
 #include "main/trace.h"
 
 #include <QShortcut>
 
 namespace {
+constexpr style::Label headline_look{12, palette::sail, "semibold"};
+constexpr style::Label text_look{11};
+constexpr style::Label info_look{10, palette::sail, "medium"};
+// The description's rectangle reaches below the page, which ends at y 400.
+constexpr QSize text_room{300, 400 - 260};
+
 QPushButton* make_arrow(QWidget* parent, const char* object_name, const QString& spoken, QRect rect)
 {
     auto* button = make_push_button(parent, object_name, rect);
@@ -47,22 +55,22 @@ TopicPage::TopicPage(QWidget* parent, const TopicPageConfig& config)
     label_headline = new QLabel(this);
     label_headline->setObjectName(QStringLiteral("label_headline"));
     label_headline->setGeometry(config.headline_rect);
-    label_headline->setStyleSheet(style::transparent_label({12, palette::sail, "semibold"}));
     label_headline->setAlignment(Qt::AlignCenter);
     label_headline->setTextFormat(Qt::PlainText);
 
     label_text = new QLabel(this);
     label_text->setObjectName(QStringLiteral("label_text"));
     label_text->setGeometry(110, 260, 300, 260);
-    label_text->setStyleSheet(style::transparent_label({11}));
     label_text->setWordWrap(true);
-    label_text->setAlignment(Qt::AlignJustify);
+    // The text starts at the top edge under every style: left unset, the
+    // vertical alignment is the style's, and some centre the text in the
+    // rectangle, whose lower part lies below the page.
+    label_text->setAlignment(Qt::AlignJustify | Qt::AlignTop);
     label_text->setTextFormat(Qt::PlainText);
 
     label_info = new QLabel(this);
     label_info->setObjectName(QStringLiteral("label_info"));
     label_info->setGeometry(148, 0, 220, 20);
-    label_info->setStyleSheet(style::transparent_label({10, palette::sail, "medium"}));
     label_info->setWordWrap(true);
     label_info->setAlignment(Qt::AlignCenter);
 
@@ -102,26 +110,36 @@ void TopicPage::show_entry()
     label_image->setPixmap(load_picture(list.image[i]));
     label_image->setAccessibleName(headline);
     label_image->setAccessibleDescription(QString::fromUtf8(list.image_describe[i]));
-    label_headline->setText(headline);
-    label_text->setText(QString::fromUtf8(list.describe[i]));
-    label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()));
+    TextFit::show(label_headline, headline, headline_look);
+    TextFit::show(label_text, QString::fromUtf8(list.describe[i]), text_look, text_room);
+    TextFit::show(label_info, QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()),
+                  info_look);
     const QString position =
         QStringLiteral("Eintrag %1 von %2").arg(num_index_ + 1).arg(list.size());
     label_info->setAccessibleName(position);
 
-    // An arrow that would lead out of the list is never offered. When the one
-    // that had the focus goes, the other takes it, so the next key press still
-    // turns the page.
-    const bool arrow_had_focus = button_forward->hasFocus() || button_back->hasFocus();
-    offer_arrow(button_back, num_index_ > 0, config_.back_icon);
-    offer_arrow(button_forward, i + 1 < list.size(), config_.forward_icon);
-    if (arrow_had_focus && !button_forward->hasFocus() && !button_back->hasFocus()) {
-        QPushButton* still_shown = button_forward->isVisible() ? button_forward : button_back;
-        if (still_shown->isVisible())
-            still_shown->setFocus(Qt::OtherFocusReason);
-    }
     // A screen reader learns where the page now stands from the arrow in hand.
     const QString now_shown = position + QLatin1String(": ") + headline;
     button_forward->setAccessibleDescription(now_shown);
     button_back->setAccessibleDescription(now_shown);
+
+    // An arrow that would lead out of the list is never offered. When the one
+    // that had the focus goes, the other takes it before it goes, so the next
+    // key press still turns the page and a screen reader announces that arrow
+    // with the new position; an arrow that keeps the focus is announced anew.
+    const bool offers_back = num_index_ > 0;
+    const bool offers_forward = i + 1 < list.size();
+    QPushButton* in_hand = button_forward->hasFocus() ? button_forward
+                           : button_back->hasFocus()  ? button_back
+                                                      : nullptr;
+    if (offers_back)
+        offer_arrow(button_back, true, config_.back_icon);
+    if (offers_forward)
+        offer_arrow(button_forward, true, config_.forward_icon);
+    if (in_hand && (in_hand == button_back ? offers_back : offers_forward))
+        announce_focus_again(in_hand);
+    else if (in_hand && (offers_back || offers_forward))
+        (offers_back ? button_back : button_forward)->setFocus(Qt::OtherFocusReason);
+    offer_arrow(button_back, offers_back, config_.back_icon);
+    offer_arrow(button_forward, offers_forward, config_.forward_icon);
 }

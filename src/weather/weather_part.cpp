@@ -3,6 +3,7 @@
 #include "main/blocking_wait.h"
 #include "main/media.h"
 #include "main/push_button.h"
+#include "main/text_fit.h"
 #include "main/trace.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct ReportWidget {
 // clang-format off
 constexpr std::array<ReportWidget, WeatherPart::report_size> report_widgets{{
     {"label_city_name",   {30, 30, 200, 50},   14, "bold",     nullptr, nullptr, &WeatherReport::name},
-    {"condition_image",   {100, 100, 60, 60},   0, nullptr,    "Wetterlage", nullptr, &WeatherReport::condition_picture},
+    {"condition_image",   {100, 100, 60, 60},   0, nullptr,    nullptr, nullptr, &WeatherReport::condition_picture},
     {"label_temperature", {200, 105, 150, 50}, 30, "semibold", nullptr, nullptr, &WeatherReport::temperature_text},
     {"pressure_image",    {100, 180, 60, 60},   0, nullptr,    "Luftdruck", "media/Wetter/pressure.png", nullptr},
     {"label_pressure",    {200, 185, 150, 50}, 24, "semibold", nullptr, nullptr, &WeatherReport::pressure_text},
@@ -40,6 +41,18 @@ constexpr std::array<ReportWidget, WeatherPart::report_size> report_widgets{{
 }};
 // clang-format on
 
+// The panel's border would reach the text labels too, green on green and so
+// invisible, but it takes 6 pixels of width that a value like "14.83 C°" at 30 pt
+// needs.
+style::Label text_look(const ReportWidget& row)
+{
+    return {.font_pt = row.font_pt,
+            .colour = palette::white,
+            .weight = row.weight,
+            .border_none = true,
+            .text_align = "left"};
+}
+
 QLabel* make_label(QWidget* parent, const ReportWidget& row)
 {
     auto* label = new QLabel(parent);
@@ -51,29 +64,22 @@ QLabel* make_label(QWidget* parent, const ReportWidget& row)
             label->setPixmap(load_picture(row.picture));
         return label;
     }
-    label->setAlignment(Qt::AlignCenter);
-    // The panel's border would reach these labels too, green on green and so
-    // invisible, but it takes 6 pixels of width that a value like "14.83 C°" at
-    // 30 pt needs.
-    label->setStyleSheet(style::transparent_label({.font_pt = row.font_pt,
-                                                   .colour = palette::white,
-                                                   .weight = row.weight,
-                                                   .border_none = true,
-                                                   .text_align = "left"}));
+    label->setAlignment(Qt::AlignCenter); // the look comes with the text (show_report)
     return label;
 }
 
 QLabel* make_notice(QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("LEIDER KEIN INTERNET"), parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("label_alert"));
     label->setGeometry(145, 205, 300, 80);
     label->setAlignment(Qt::AlignCenter);
     // At 20 pt bold the notice is a little wider than its 300 pixels: it wraps
     // onto two lines rather than losing its first and last letters.
     label->setWordWrap(true);
-    label->setStyleSheet(style::transparent_label(
-        {.font_pt = 20, .colour = palette::white, .weight = "bold", .text_align = "center"}));
+    TextFit::show(
+        label, QStringLiteral("LEIDER KEIN INTERNET"),
+        {.font_pt = 20, .colour = palette::white, .weight = "bold", .text_align = "center"});
     return label;
 }
 
@@ -94,6 +100,8 @@ WeatherPart::WeatherPart(QWidget* parent, const QString& city, const QString& fa
     build_report_layout(*report);
     show_report(*report);
     connect(button_city, &QPushButton::clicked, this, &WeatherPart::search_city);
+    // Return in the text box searches as the button does.
+    connect(textbox, &QLineEdit::returnPressed, button_city, &QPushButton::click);
 }
 
 std::optional<WeatherReport> WeatherPart::look_up(LocalDateTime now, LookupDeadline deadline)
@@ -124,10 +132,13 @@ void WeatherPart::show_report(const WeatherReport& report)
         const ReportWidget& row = report_widgets[i];
         if (!row.value)
             continue;
-        if (row.font_pt == 0)
+        if (row.font_pt == 0) {
+            // The one picture that changes says which weather it shows.
             report_[i]->setPixmap(load_picture(report.*row.value));
-        else
-            report_[i]->setText(report.*row.value);
+            report_[i]->setAccessibleName(condition_picture_name(report.*row.value));
+        } else {
+            TextFit::show(report_[i], report.*row.value, text_look(row));
+        }
     }
     if (label_alert) {
         delete label_alert;

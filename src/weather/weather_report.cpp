@@ -61,6 +61,22 @@ constexpr std::array<ConditionRow, 9> conditions{{
 }};
 // clang-format on
 
+// What each condition picture shows, for a screen reader.
+// clang-format off
+constexpr std::array<std::pair<const char*, const char*>, 10> condition_names{{
+    {"media/Wetter/cloud.bolt.rain.fill.png", "Gewitter"},
+    {"media/Wetter/cloud.drizzle.fill.png",   "Nieselregen"},
+    {"media/Wetter/cloud.rain.fill.png",      "Regen"},
+    {"media/Wetter/cloud.snow.fill.png",      "Schnee"},
+    {"media/Wetter/cloud.fog.fill.png",       "Nebel"},
+    {"media/Wetter/sun.max.fill.png",         "Sonnig"},
+    {"media/Wetter/moon.fill.png",            "Klare Nacht"},
+    {"media/Wetter/cloud.sun.fill.png",       "Leicht bewölkt"},
+    {"media/Wetter/cloud.moon.fill.png",      "Leicht bewölkt"},
+    {"media/Wetter/cloud.fill.png",           "Bewölkt"},
+}};
+// clang-format on
+
 bool matches(const ConditionRow& row, double id)
 {
     switch (row.match) {
@@ -106,4 +122,12 @@ const char* condition_picture_for(double condition_id, bool by_day)
         if (matches(row, condition_id))
             return by_day ? row.day : row.night;
     return conditions.back().day; // not reached: the last row takes every id
+}
+
+QString condition_picture_name(QStringView picture)
+{
+    for (const auto& [path, name] : condition_names)
+        if (picture == QLatin1String(path))
+            return QString::fromUtf8(name);
+    return {};
 }

@@ -40,3 +40,7 @@ bool is_by_day(LocalDateTime now, LocalDateTime sunrise_time, LocalDateTime suns
 
 // The media path of the picture for a condition code by day or by night.
 const char* condition_picture_for(double condition_id, bool by_day);
+
+// What a condition picture shows, in words ("Regen", "Klare Nacht"); empty for
+// a path that is no condition picture.
+QString condition_picture_name(QStringView picture);

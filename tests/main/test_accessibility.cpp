@@ -53,13 +53,18 @@ QStringList badly_named(QWidget* root)
     return out;
 }
 
-// Which of `buttons` a screen reader is told is selected; every one must be a page tab.
+// Which of `buttons` a screen reader is told is selected; every one must be a
+// page tab in a page tab list that holds them all.
 QList<int> selected(const QList<QAbstractButton*>& buttons)
 {
     QList<int> out;
+    QAccessibleInterface* list = face(buttons.front())->parent();
+    if (!list || list->role() != QAccessible::PageTabList || list->childCount() != buttons.size())
+        return {-2};
     for (int i = 0; i < buttons.size(); ++i) {
         QAccessibleInterface* button = face(buttons[i]);
-        if (!button || button->role() != QAccessible::PageTab || !button->state().selectable)
+        if (!button || button->role() != QAccessible::PageTab || !button->state().selectable ||
+            button->parent()->object() != list->object())
             return {-1};
         if (button->state().selected)
             out << i;
@@ -92,8 +97,9 @@ private slots:
     void weather_panel();
     void lesson_pictures_are_described_data();
     void lesson_pictures_are_described();
-    void quiz_pictures_carry_the_lesson_description_data();
+    void quiz_pictures_carry_the_lesson_description_data() { add_quiz_page_rows(); }
     void quiz_pictures_carry_the_lesson_description();
+    void answers_are_grouped_under_their_question();
     void chosen_section_and_tab_are_selected();
     void page_turn_is_announced();
 };
@@ -114,12 +120,17 @@ void TestAccessibility::every_section_and_tab()
             QCOMPARE(badly_named(window.panel()), QStringList());
         }
     }
-    // The quiz's continue button as it is announced, before and after an answer.
+    // The quiz's continue button as it is announced after an answer: with the
+    // score line, which a screen reader does not read out when it changes.
     window.show_section(2);
     auto* page = window.panel()->findChild<QuizPage*>();
     page->answer(Option::A);
-    QCOMPARE(spoken_name(page->findChild<QPushButton*>("quiz_check_button")),
-             QStringLiteral("Weiter ..."));
+    auto* check = page->findChild<QPushButton*>("quiz_check_button");
+    QCOMPARE(spoken_name(check), QStringLiteral("Weiter ..."));
+    QCOMPARE(spoken_description(check), QStringLiteral("Leichte Fragen: 1 von 10 korrekt"));
+    page->check_answer();
+    page->answer(Option::C);
+    QCOMPARE(spoken_description(check), QStringLiteral("Leichte Fragen: 1 von 10 korrekt"));
 }
 
 void TestAccessibility::weather_panel()
@@ -155,14 +166,6 @@ void TestAccessibility::lesson_pictures_are_described()
     }
 }
 
-void TestAccessibility::quiz_pictures_carry_the_lesson_description_data()
-{
-    QTest::addColumn<const QuizPageConfig*>("config");
-    using namespace quiz_pages;
-    for (const QuizPageConfig* c : {&QuizOne, &QuizTwo, &QuizThree, &QuizFour})
-        QTest::newRow(c->name) << c;
-}
-
 // "Welches Manöver fährt Boot 4 hier?" can only be answered from the picture:
 // a quiz picture says what it shows, in the words of the lesson it comes from.
 void TestAccessibility::quiz_pictures_carry_the_lesson_description()
@@ -182,6 +185,33 @@ void TestAccessibility::quiz_pictures_carry_the_lesson_description()
             QString::fromUtf8(picture_description(config->set->questionImage[q]));
         QVERIFY(!lesson.isEmpty());
         QCOMPARE(spoken_description(picture), lesson);
+    }
+}
+
+// Reaching the answers, a screen reader reads first the group they sit in: the
+// question and what its picture shows, then the option in hand.
+void TestAccessibility::answers_are_grouped_under_their_question()
+{
+    TraceCapture trace;
+    const QuizPageConfig& config = quiz_pages::QuizTwo;
+    QuizPage page(nullptr, config);
+    page.show();
+    for (std::size_t q : {0, 1}) {
+        if (q > 0) {
+            page.answer(Option::B);
+            page.check_answer();
+        }
+        const QString expected =
+            QStringLiteral("Frage %1 von 10: %2 Bild: %3")
+                .arg(q + 1)
+                .arg(QString::fromUtf8(config.set->question[q]),
+                     QString::fromUtf8(picture_description(config.set->questionImage[q])));
+        for (const char* name : {"button_answer_one", "button_answer_two", "button_answer_three"}) {
+            QAccessibleInterface* group = face(page.findChild<QPushButton*>(name))->parent();
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), expected);
+            QCOMPARE(group->parent()->object(), &page);
+        }
     }
 }
 

@@ -1,3 +1,6 @@
+#include "build_settings.h"
+#include "main/accessible_group.h"
+#include "main/application.h"
 #include "main/main_window.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
@@ -5,12 +8,12 @@
 #include <QTest>
 
 namespace {
-// Everything in the window that is not a section button: the panels.
+// Everything in the window but the section buttons and their list: the panels.
 QList<QWidget*> panels(const MainWindow& window)
 {
     QList<QWidget*> out;
     for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<QPushButton*>(child))
+        if (!qobject_cast<QPushButton*>(child) && !qobject_cast<AccessibleGroup*>(child))
             out.append(child);
     return out;
 }
@@ -21,6 +24,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() { use_built_media(); }
     void window_is_fixed();
+    void app_id_names_the_launcher();
     void start_shows_sail_panel_silently();
     void section_buttons_data();
     void section_buttons();
@@ -38,6 +42,17 @@ void TestMainWindow::window_is_fixed()
     QCOMPARE(window.maximumSize(), QSize(850, 550));
     window.resize(1000, 700);
     QCOMPARE(window.size(), QSize(850, 550));
+}
+
+// A Wayland desktop matches the window to its launcher by the app id, which is
+// the launcher's name: the application id without its version.
+void TestMainWindow::app_id_names_the_launcher()
+{
+    prepare_application();
+    const QString id = QString::fromLatin1(build_settings::application_id);
+    const QString version = QLatin1Char('.') + QLatin1String(build_settings::version);
+    QVERIFY(id.endsWith(version));
+    QCOMPARE(QGuiApplication::desktopFileName(), id.chopped(version.size()));
 }
 
 void TestMainWindow::start_shows_sail_panel_silently()

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "main/media.h"
+#include "quiz_parts/quiz_pages.h"
 #include "topic_browser/topic_pages.h"
 
 #include <QIcon>
@@ -49,5 +50,13 @@ void add_topic_page_rows()
     for (const TopicPageConfig* config :
          {&SailOne, &SailTwo, &SailThree, &SailFour, &SailFive, &EngineOne, &EngineTwo,
           &EngineThree, &EngineFour, &EngineFive})
+        QTest::newRow(config->name) << config;
+}
+
+void add_quiz_page_rows()
+{
+    QTest::addColumn<const QuizPageConfig*>("config");
+    using namespace quiz_pages;
+    for (const QuizPageConfig* config : {&QuizOne, &QuizTwo, &QuizThree, &QuizFour})
         QTest::newRow(config->name) << config;
 }

@@ -38,6 +38,8 @@ private:
 // One row per configured topic page, named after it, in the column "config"
 // (a const TopicPageConfig*).
 void add_topic_page_rows();
+// One row per quiz page, named after it, in the column "config" (a const QuizPageConfig*).
+void add_quiz_page_rows();
 
 // Whether two icons draw the same pixels at `size`.
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);

@@ -71,7 +71,7 @@ private slots:
     void search_with_lower_case_city();
     void search_falls_back_data();
     void search_falls_back();
-    void enter_does_not_search();
+    void return_searches_as_the_button_does();
     void offline_construction_shows_notice_only();
     void failed_fallback_keeps_panel_usable();
     void input_during_a_lookup_is_dropped();
@@ -99,8 +99,10 @@ void TestWeatherPart::report_layout_data()
                           << true;
     QTest::newRow("condition") << "condition_image" << QRect(100, 100, 60, 60) << "" << 0
                                << "media/Wetter/moon.fill.png" << false;
+    // Laid out for 30 pt, where "14.83 C°" is 156 pixels wide: shown at 28 pt,
+    // so that its degree sign is not cut off.
     QTest::newRow("temperature") << "label_temperature" << QRect(200, 105, 150, 50) << "14.83 C°"
-                                 << 30 << "" << false;
+                                 << 28 << "" << false;
     QTest::newRow("pressure picture") << "pressure_image" << QRect(100, 180, 60, 60) << "" << 0
                                       << "media/Wetter/pressure.png" << false;
     QTest::newRow("pressure") << "label_pressure" << QRect(200, 185, 150, 50) << "1012 hPa" << 24
@@ -144,6 +146,7 @@ void TestWeatherPart::report_layout()
         QCOMPARE(widget->text(), text);
         QCOMPARE(widget->alignment(), Qt::AlignCenter);
         QCOMPARE(widget->font().pointSize(), font_pt);
+        QVERIFY(widget->sizeHint().width() <= rect.width()); // the whole text shows
         QCOMPARE(widget->font().bold(), bold);
         // The whole rectangle holds the text: the panel's border does not reach it.
         QCOMPARE(widget->contentsRect(), widget->rect());
@@ -211,6 +214,8 @@ void TestWeatherPart::search_with_lower_case_city()
     QCOMPARE(label(panel, "label_wind_degree")->text(), QStringLiteral("OST"));
     QCOMPARE(label(panel, "condition_image")->pixmap().toImage(),
              load_picture(u"media/Wetter/cloud.fill.png").toImage());
+    // A screen reader hears which weather the picture shows.
+    QCOMPARE(label(panel, "condition_image")->accessibleName(), QStringLiteral("Bewölkt"));
 }
 
 void TestWeatherPart::search_falls_back_data()
@@ -256,20 +261,27 @@ void TestWeatherPart::search_falls_back()
     QVERIFY(calls[1].deadline <= std::chrono::steady_clock::now() + weather_action_limit);
 }
 
-void TestWeatherPart::enter_does_not_search()
+// Return in the text box searches as a click on "Suche Stadt" does, with the
+// same trace lines; the date line differs only in its time.
+void TestWeatherPart::return_searches_as_the_button_does()
 {
     FakeWeather weather;
     TraceCapture trace;
     WeatherPart panel(nullptr, home, home, weather.lookup());
     panel.show();
     trace.take();
+    QVERIFY(search(panel, QStringLiteral("rostock")));
+    const QStringList by_click = trace.take();
     auto* box = child<QLineEdit>(panel, "textbox");
     box->clear();
     QTest::keyClicks(box, QStringLiteral("rostock"));
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY(trace.lines().isEmpty());
-    QCOMPARE(weather.calls().size(), std::size_t(1));
-    QCOMPARE(label(panel, "label_city_name")->text(), home);
+    const QStringList by_key = trace.lines();
+    QCOMPARE(by_key.size(), 4);
+    QVERIFY(date_line.match(by_key[0]).hasMatch());
+    QCOMPARE(by_key.mid(1), by_click.mid(1));
+    QCOMPARE(weather.calls().size(), std::size_t(3));
+    QCOMPARE(label(panel, "label_city_name")->text(), QStringLiteral("Rostock"));
 }
 
 void TestWeatherPart::offline_construction_shows_notice_only()

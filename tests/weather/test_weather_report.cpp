@@ -276,6 +276,9 @@ void TestWeatherReport::condition_pictures()
     QFETCH(QString, by_night);
     QCOMPARE(QString::fromLatin1(condition_picture_for(id, true)), by_day);
     QCOMPARE(QString::fromLatin1(condition_picture_for(id, false)), by_night);
+    // Every picture the panel may show can say in words what it shows.
+    QVERIFY(!condition_picture_name(by_day).isEmpty());
+    QVERIFY(!condition_picture_name(by_night).isEmpty());
 }
 
 void TestWeatherReport::day_test_data()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "style.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QSize>
+
+// Keeps a label's text within the room it has. The fixed rectangles were laid
+// out for Arial, the application's default family, but a desktop may put its
+// own font in its place (qt6ct does, after start), and a wider one would cut a
+// lesson text's last line or push a value over its label's edges. So the text
+// is shown at the label's point size where it fits, else at the largest
+// smaller size that does, down to 6 pt; and fitted again when the font changes.
+class TextFit : public QObject {
+    Q_OBJECT
+public:
+    // Shows `text` in `label` in the transparent label style `look`. `room` is
+    // the part of the label a reader sees (the label's size when empty); a label
+    // with word wrap fills it line by line, any other keeps to one line.
+    static void show(QLabel* label, const QString& text, const style::Label& look, QSize room = {});
+
+    // The point size the label's text is shown at now.
+    int point_size() const { return point_size_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit TextFit(QLabel* label);
+    void fit();
+    bool fits() const;
+
+    QLabel* label_;
+    style::Label look_{0};
+    QSize room_;
+    int point_size_ = 0;
+    bool fitting_ = false;
+};
