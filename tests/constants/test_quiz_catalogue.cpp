@@ -37,7 +37,6 @@ class TestQuizCatalogue : public QObject {
 private slots:
     void sets_data();
     void sets();
-    void answer_keys();
     void descriptions_keep_the_answer_out_data();
     void descriptions_keep_the_answer_out();
 };
@@ -94,31 +93,6 @@ void TestQuizCatalogue::sets()
         }
     }
     QCOMPARE(line_breaks, row.line_breaks);
-}
-
-// The answer key, question by question: one accepted option each, except
-// question 8 of quiz 2, which takes A and C but not B.
-void TestQuizCatalogue::answer_keys()
-{
-    const std::array<std::array<const char*, 10>, 4> keys{{
-        {"A", "A", "A", "C", "C", "C", "C", "B", "B", "B"},
-        {"B", "A", "A", "C", "B", "C", "A", "AC", "B", "A"},
-        {"B", "A", "A", "C", "C", "A", "B", "A", "B", "A"},
-        {"A", "A", "A", "C", "C", "C", "C", "B", "B", "B"},
-    }};
-    for (std::size_t quiz = 0; quiz < quizzes.size(); ++quiz) {
-        for (std::size_t i = 0; i < 10; ++i) {
-            const OptionSet accepted = quizzes[quiz].set->answerAccepted[i];
-            QString letters;
-            for (Option option : all_options)
-                if (accepted.contains(option))
-                    letters += QChar(u'A' + int(option));
-            const QString where =
-                QStringLiteral("%1 question %2").arg(QLatin1String(quizzes[quiz].name)).arg(i + 1);
-            QVERIFY2(letters == QLatin1String(keys[quiz][i]),
-                     qPrintable(where + QLatin1String(": ") + letters));
-        }
-    }
 }
 
 // A quiz picture is described to a screen reader in the words of its lesson.

@@ -7,6 +7,7 @@
 #include "main/style.h"
 #include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_page.h"
+#include "support/quiz_key.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
 
@@ -173,18 +174,19 @@ void TestKeyboard::quiz_run_by_keyboard_alone()
         expected << QString::number(q + 1);
     }
     // The end screen: the focus stays on the continue button, now "Neustart".
-    QCOMPARE(page->num_index(), 11);
+    QCOMPARE(page->run().screen(), QuizRun::Screen::Finished);
     QCOMPARE(focused_name(), QStringLiteral("quiz_check_button"));
     QCOMPARE(page->findChild<QPushButton*>("quiz_check_button")->text(),
              QStringLiteral("Neustart"));
     QCOMPARE(page->findChild<QLabel*>("label_answers")->text(),
              QStringLiteral("Leichte Fragen: 3 von 10 korrekt"));
     press(Qt::Key_Space); // the restart screen
-    QCOMPARE(page->num_index(), -1);
+    QCOMPARE(page->run().screen(), QuizRun::Screen::Restarted);
     QCOMPARE(focused_name(), QStringLiteral("quiz_check_button"));
     press(Qt::Key_Return); // question 1 of a new run
     expected << "0";
-    QCOMPARE(page->num_index(), 0);
+    QCOMPARE(page->run().screen(), QuizRun::Screen::Asking);
+    QCOMPARE(page->run().num_index(), 0);
     QCOMPARE(focused_name(), QStringLiteral("button_answer_one"));
     // The run is still the page shown: no key press reached a section button.
     QCOMPARE(quiz_page(shown.window), page);

@@ -44,7 +44,7 @@ void walk_tabs(TabbedPanel* panel)
         if (auto* quiz = qobject_cast<QuizPage*>(panel->page())) {
             // Ten questions, the end screen, the restart screen.
             for (int q = 0; q < 10; ++q) {
-                quiz->answer_one();
+                quiz->answer(Option::A);
                 quiz->check_answer();
             }
             quiz->check_answer();
