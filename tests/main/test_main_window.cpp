@@ -1,7 +1,11 @@
+#include "build_settings.h"
+#include "local_weather_server.h"
 #include "main/main_window.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -27,6 +31,8 @@ private slots:
     void section_click_traces_then_builds_fresh_panel_data();
     void section_click_traces_then_builds_fresh_panel();
     void one_panel_after_many_clicks();
+    void weather_settings_of_the_build();
+    void weather_section_asks_its_service();
 };
 
 void TestMainWindow::window_is_fixed()
@@ -84,7 +90,7 @@ void TestMainWindow::section_buttons()
     QVERIFY2(!button->icon().isNull(), "section icon missing from the media tree");
 }
 
-// The weather section is left to its own tests: building it makes a lookup.
+// The weather section has its own test below: building it makes a lookup.
 void TestMainWindow::section_click_traces_then_builds_fresh_panel_data()
 {
     QTest::addColumn<int>("index");
@@ -138,6 +144,43 @@ void TestMainWindow::one_panel_after_many_clicks()
     QCOMPARE(panels(window).size(), 1);
     QCOMPARE(window.panel()->objectName(), QStringLiteral("SailPart"));
     QCOMPARE(trace.lines().size(), 35);
+}
+
+// Host, key and city each come from their own build setting.
+void TestMainWindow::weather_settings_of_the_build()
+{
+    const WeatherSettings settings = configured_weather_settings();
+    QCOMPARE(QByteArray::fromStdString(settings.endpoint.host),
+             QByteArray(build_settings::weather_host));
+    QCOMPARE(QByteArray::fromStdString(settings.endpoint.api_key),
+             QByteArray(build_settings::weather_api_key));
+    QVERIFY2(settings.endpoint.ca_file.empty(), "the system's roots are not the ones trusted");
+    QCOMPARE(settings.default_city, QString::fromUtf8(build_settings::default_city));
+}
+
+// "   Wetter" asks the window's service, with its key, for its default city, and
+// falls back to that city. The local service's "echo" city answers with the
+// query it received as the city's name.
+void TestMainWindow::weather_section_asks_its_service()
+{
+    const LocalWeatherServer server;
+    QVERIFY2(server.running(), qPrintable(server.error()));
+    MainWindow window({server.endpoint(), QStringLiteral("echo")});
+    window.show();
+    TraceCapture trace;
+    QVERIFY(click(window.section_button(3)));
+    const QString echo =
+        QStringLiteral("appid=%1&units=metric&q=echo").arg(QLatin1String(server.api_key));
+    auto* city = window.panel()->findChild<QLabel*>(QStringLiteral("label_city_name"));
+    QVERIFY2(city, "no report: the lookup failed");
+    QCOMPARE(city->text(), echo);
+
+    auto* box = window.panel()->findChild<QLineEdit*>(QStringLiteral("textbox"));
+    box->setText(QStringLiteral("Atlantis"));
+    city->clear();
+    QVERIFY(click(window.panel()->findChild<QPushButton*>(QStringLiteral("button_city"))));
+    QCOMPARE(box->text(), QStringLiteral("echo"));
+    QCOMPARE(city->text(), echo);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -225,7 +225,10 @@ def make_server_cert(directory, name, ca, alt_names):
 
 def serve(context, home):
     server = TlsServer(context, home)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    # Stopping waits for the loop to look again; the default half second, three
+    # servers over, would be most of a short test's time.
+    threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.05},
+                     daemon=True).start()
     return server
 
 
