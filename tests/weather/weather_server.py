@@ -5,11 +5,12 @@ It makes a throwaway certificate authority with the openssl command in the
 directory given by --dir, then serves HTTPS on 127.0.0.1 only, on free ports:
 
   trusted     certificate for 127.0.0.1 and localhost, signed by the test CA
+  other_port  the same certificate and answers as trusted, on a port of its own
   untrusted   the same names, signed by a second CA that no client is given
   wrong_name  signed by the test CA, but for another host name only
 
-When all three listen it prints one JSON line on standard output:
-  {"trusted": PORT, "untrusted": PORT, "wrong_name": PORT, "ca": "PATH"}
+When all four listen it prints one JSON line on standard output:
+  {"trusted": PORT, "other_port": PORT, "untrusted": PORT, "wrong_name": PORT, "ca": "PATH"}
 
 The answer depends on the city in the query (case does not matter):
   the home city (--home, "Wismar" unless given), "rostock"
@@ -29,6 +30,8 @@ The answer depends on the city in the query (case does not matter):
   "elsewhere"      a redirect to the answer for "rostock" under the name "localhost"
                    (the same server and port, but another host name)
   "downgrade"      a redirect to the answer for "rostock" over plain http
+  "otherport"      a redirect to the answer for "rostock" on the other_port server
+                   (the same host name and a trusted certificate, but another port)
   "loop"           a redirect to "loop" again
   anything else    status 404 with the service's error object
 
@@ -96,8 +99,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def redirect(self, scheme, host, query):
-        port = self.server.server_address[1]
+    def redirect(self, scheme, host, query, port=None):
+        port = port or self.server.server_address[1]
         self.send_response(302)
         self.send_header("Location", f"{scheme}://{host}:{port}/data/2.5/weather?{query}")
         self.send_header("Content-Length", "0")
@@ -151,7 +154,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 pass
         elif key == "deep":
             self.send_body(200, b"[" * 30000 + b"]" * 30000)
-        elif key in ("moved", "elsewhere", "downgrade", "loop"):
+        elif key in ("moved", "elsewhere", "downgrade", "otherport", "loop"):
             target = query.replace("q=" + urllib.parse.quote(city), "q=rostock")
             if key == "moved":
                 self.redirect("https", "127.0.0.1", target)
@@ -159,6 +162,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.redirect("https", "localhost", target)
             elif key == "downgrade":
                 self.redirect("http", "127.0.0.1", target)
+            elif key == "otherport":
+                self.redirect("https", "127.0.0.1", target, self.server.other_port)
             else:
                 self.redirect("https", "127.0.0.1", query)
         else:
@@ -172,6 +177,7 @@ class TlsServer(http.server.ThreadingHTTPServer):
         super().__init__(("127.0.0.1", 0), Handler)
         self.context = context
         self.home = home
+        self.other_port = None
 
     def finish_request(self, request, client_address):
         # The handshake runs in the connection's own thread, so a client that
@@ -245,12 +251,16 @@ def main():
     test_ca = make_ca(args.dir, "test-ca")
     other_ca = make_ca(args.dir, "other-ca")
     loopback = "IP:127.0.0.1,DNS:localhost"
+    trusted = make_server_cert(args.dir, "trusted", test_ca, loopback)
     servers = {
-        "trusted": serve(make_server_cert(args.dir, "trusted", test_ca, loopback), args.home),
+        "trusted": serve(trusted, args.home),
+        "other_port": serve(trusted, args.home),
         "untrusted": serve(make_server_cert(args.dir, "untrusted", other_ca, loopback), args.home),
         "wrong_name": serve(make_server_cert(args.dir, "wrong-name", test_ca,
                                              "DNS:weather.invalid"), args.home),
     }
+    for server in servers.values():
+        server.other_port = servers["other_port"].server_address[1]
     ready = {name: server.server_address[1] for name, server in servers.items()}
     ready["ca"] = test_ca[1]
     print(json.dumps(ready), flush=True)
