@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -211,18 +212,29 @@ void TestWeatherReport::compass_data()
 {
     QTest::addColumn<double>("degree");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0.0 << "°_°";
+    // Each border belongs to the sector below it; the next double above it is
+    // in the sector above.
+    struct Border {
+        double degree;
+        const char* below;
+        const char* above;
+    };
+    // clang-format off
+    const Border borders[] = {
+        {0, "°_°", "Nord"}, {11, "Nord", "NNO"}, {33, "NNO", "NO"}, {56, "NO", "ONO"},
+        {78, "ONO", "OST"}, {101, "OST", "OSO"}, {123, "OSO", "SO"}, {146, "SO", "SSO"},
+        {168, "SSO", "Süd"}, {191, "Süd", "SSW"}, {213, "SSW", "SW"}, {236, "SW", "WSW"},
+        {258, "WSW", "West"}, {281, "West", "WNW"}, {303, "WNW", "NW"}, {326, "NW", "NNW"},
+        {348, "NNW", "Nord"},
+    };
+    // clang-format on
+    for (const Border& border : borders) {
+        QTest::addRow("%g", border.degree) << border.degree << QString::fromUtf8(border.below);
+        QTest::addRow("just above %g", border.degree)
+            << std::nextafter(border.degree, 360.0) << QString::fromUtf8(border.above);
+    }
     QTest::newRow("-5") << -5.0 << "°_°";
-    QTest::newRow("1") << 1.0 << "Nord";
-    QTest::newRow("11") << 11.0 << "Nord";
-    QTest::newRow("11.5") << 11.5 << "NNO";
-    QTest::newRow("12") << 12.0 << "NNO";
-    QTest::newRow("78") << 78.0 << "ONO";
-    QTest::newRow("79") << 79.0 << "OST";
-    QTest::newRow("169") << 169.0 << "Süd";
     QTest::newRow("250") << 250.0 << "WSW";
-    QTest::newRow("348") << 348.0 << "NNW";
-    QTest::newRow("349") << 349.0 << "Nord";
     QTest::newRow("360") << 360.0 << "Nord";
 }
 
