@@ -12,6 +12,7 @@ add_library(bojaro_core STATIC
     ${_core}/constants/quiz_set.h
     ${_core}/constants/sail_constant.cpp ${_core}/constants/sail_constant.h
     ${_core}/constants/topic_list.h
+    ${_core}/main/standard_descriptors.cpp ${_core}/main/standard_descriptors.h
     ${_core}/main/trace.cpp ${_core}/main/trace.h
     ${_core}/quiz_parts/quiz_run.cpp ${_core}/quiz_parts/quiz_run.h
     ${_core}/weather/curl_library.cpp ${_core}/weather/curl_library.h
