@@ -63,7 +63,7 @@ MainWindow::MainWindow(WeatherSettings weather) : weather_(std::move(weather)), 
 {
     setFixedSize(850, 550);
     setWindowTitle(QStringLiteral("Bojaro - Binnentheorie"));
-    setWindowIcon(load_icon(u"media/icon.ico"));
+    // The window shows the application's icon, which start-up sets.
 
     for (int i = 0; i < int(sections.size()); ++i) {
         const SectionSpec& section = sections[std::size_t(i)];

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -83,13 +82,9 @@ QPixmap sharpest_pixmap(const QString& path)
 
 // An icon file holds one image per size, and the window system picks among
 // them. The 256-pixel one is for file browsers and would only slow the start:
-// a window or task bar icon is drawn from the smaller ones. Decoded once, as the
-// application and its window share the file.
+// a window or task bar icon is drawn from the smaller ones.
 QIcon read_icon_file(const QString& path)
 {
-    static QHash<QString, QIcon> decoded;
-    if (const auto it = decoded.constFind(path); it != decoded.cend())
-        return *it;
     QIcon icon;
     if (!is_regular_file(path))
         return icon;
@@ -101,8 +96,6 @@ QIcon read_icon_file(const QString& path)
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     } while (reader.jumpToNextImage());
-    if (!icon.isNull())
-        decoded.insert(path, icon);
     return icon;
 }
 } // namespace

@@ -58,8 +58,7 @@ QLabel* make_label(QWidget* parent, const ReportWidget& row)
     label->setStyleSheet(style::transparent_label({.font_pt = row.font_pt,
                                                    .colour = palette::white,
                                                    .weight = row.weight,
-                                                   .border_none = true,
-                                                   .text_align = "left"}));
+                                                   .border_none = true}));
     return label;
 }
 
@@ -72,8 +71,8 @@ QLabel* make_notice(QWidget* parent)
     // At 20 pt bold the notice is a little wider than its 300 pixels: it wraps
     // onto two lines rather than losing its first and last letters.
     label->setWordWrap(true);
-    label->setStyleSheet(style::transparent_label(
-        {.font_pt = 20, .colour = palette::white, .weight = "bold", .text_align = "center"}));
+    label->setStyleSheet(
+        style::transparent_label({.font_pt = 20, .colour = palette::white, .weight = "bold"}));
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "build_settings.h"
 #include "local_weather_server.h"
+#include "main/application.h"
 #include "main/main_window.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
@@ -23,8 +24,9 @@ QList<QWidget*> panels(const MainWindow& window)
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { use_built_media(); }
+    void initTestCase();
     void window_is_fixed();
+    void window_shows_the_application_icon();
     void start_shows_sail_panel_silently();
     void section_buttons_data();
     void section_buttons();
@@ -35,6 +37,12 @@ private slots:
     void weather_section_asks_its_service();
 };
 
+void TestMainWindow::initTestCase()
+{
+    use_built_media();
+    prepare_application(); // as start-up does
+}
+
 void TestMainWindow::window_is_fixed()
 {
     MainWindow window;
@@ -44,6 +52,15 @@ void TestMainWindow::window_is_fixed()
     QCOMPARE(window.maximumSize(), QSize(850, 550));
     window.resize(1000, 700);
     QCOMPARE(window.size(), QSize(850, 550));
+}
+
+// Start-up's icon of the application, from media/icon.ico without the 256-pixel
+// image that only file browsers use.
+void TestMainWindow::window_shows_the_application_icon()
+{
+    const MainWindow window;
+    QCOMPARE(window.windowIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
 void TestMainWindow::start_shows_sail_panel_silently()
