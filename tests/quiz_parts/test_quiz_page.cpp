@@ -172,13 +172,7 @@ void TestQuizPage::layout()
 
 void TestQuizPage::full_run_data()
 {
-    QTest::addColumn<int>("quiz");
-    QTest::addColumn<bool>("accepted");
-    for (int quiz = 0; quiz < 4; ++quiz) {
-        const char* name = quizzes[std::size_t(quiz)].key.name;
-        QTest::addRow("%s all accepted", name) << quiz << true;
-        QTest::addRow("%s none accepted", name) << quiz << false;
-    }
+    add_quiz_run_rows();
 }
 
 // Two runs through the real buttons, with the end screen and the restart

@@ -102,13 +102,7 @@ void TestQuizRun::answer_key()
 
 void TestQuizRun::two_runs_data()
 {
-    QTest::addColumn<int>("quiz");
-    QTest::addColumn<bool>("accepted");
-    for (int quiz = 0; quiz < 4; ++quiz) {
-        const char* name = quiz_keys[std::size_t(quiz)].name;
-        QTest::addRow("%s all accepted", name) << quiz << true;
-        QTest::addRow("%s none accepted", name) << quiz << false;
-    }
+    add_quiz_run_rows();
 }
 
 // Two runs from question 1 to the end screen, with the restart screen between:

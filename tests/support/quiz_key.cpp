@@ -36,28 +36,23 @@ Option key_pick(const QuizKey& key, int index, bool accepted)
 
 char* toString(QuizRun::Screen screen)
 {
-    switch (screen) {
-    case QuizRun::Screen::Asking:
-        return qstrdup("Asking");
-    case QuizRun::Screen::Answered:
-        return qstrdup("Answered");
-    case QuizRun::Screen::Finished:
-        return qstrdup("Finished");
-    case QuizRun::Screen::Restarted:
-        return qstrdup("Restarted");
-    }
-    return qstrdup("?");
+    constexpr const char* names[] = {"Asking", "Answered", "Finished", "Restarted"};
+    return qstrdup(names[int(screen)]);
 }
 
 char* toString(QuizRun::Verdict verdict)
 {
-    switch (verdict) {
-    case QuizRun::Verdict::NotAsked:
-        return qstrdup("NotAsked");
-    case QuizRun::Verdict::Accepted:
-        return qstrdup("Accepted");
-    case QuizRun::Verdict::Rejected:
-        return qstrdup("Rejected");
+    constexpr const char* names[] = {"NotAsked", "Accepted", "Rejected"};
+    return qstrdup(names[int(verdict)]);
+}
+
+void add_quiz_run_rows()
+{
+    QTest::addColumn<int>("quiz");
+    QTest::addColumn<bool>("accepted");
+    for (int quiz = 0; quiz < int(quiz_keys.size()); ++quiz) {
+        const char* name = quiz_keys[std::size_t(quiz)].name;
+        QTest::addRow("%s all accepted", name) << quiz << true;
+        QTest::addRow("%s none accepted", name) << quiz << false;
     }
-    return qstrdup("?");
 }

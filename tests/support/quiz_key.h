@@ -24,6 +24,10 @@ Option key_pick(const QuizKey& key, int index, bool accepted);
 // "A", "B" or "C".
 char letter(Option option);
 
+// Two rows per quiz, one in which every answer is accepted and one in which
+// none is, in the columns "quiz" (its index in quiz_keys) and "accepted".
+void add_quiz_run_rows();
+
 // How QCOMPARE names the states of a run when they differ.
 char* toString(QuizRun::Screen screen);
 char* toString(QuizRun::Verdict verdict);
