@@ -112,6 +112,12 @@ void TestWeatherLookup::answers_data()
     QTest::newRow("body over the limit") << "oversize" << Certificate::Trusted << false << 0;
     QTest::newRow("body over the limit, no length")
         << "unannounced" << Certificate::Trusted << false << 0;
+    QTest::newRow("body of exactly 64 KiB") << "sized65536" << Certificate::Trusted << true << 3;
+    QTest::newRow("body a byte over 64 KiB") << "sized65537" << Certificate::Trusted << false << 0;
+    QTest::newRow("body of exactly 64 KiB, no length")
+        << "unsized65536" << Certificate::Trusted << true << 3;
+    QTest::newRow("body a byte over 64 KiB, no length")
+        << "unsized65537" << Certificate::Trusted << false << 0;
     QTest::newRow("deeply nested body") << "deep" << Certificate::Trusted << false << 0;
     QTest::newRow("unknown authority") << "Rostock" << Certificate::Untrusted << false << 0;
     QTest::newRow("certificate for another host")
@@ -173,6 +179,10 @@ void TestWeatherLookup::redirects_data()
     QTest::addColumn<QString>("name"); // of the report; empty: the lookup fails
     QTest::newRow("same host") << "moved"
                                << "Rostock";
+    QTest::newRow("three in a row") << "hops3"
+                                    << "Rostock";
+    QTest::newRow("four in a row") << "hops4"
+                                   << "";
     QTest::newRow("another host name") << "elsewhere"
                                        << "";
     QTest::newRow("plain http") << "downgrade"

@@ -76,6 +76,15 @@ QByteArray without(const QString& path)
     return edited(path, {}, true);
 }
 
+// The complete answer with arrays in "base", nested so that the whole answer
+// is `levels` deep, its own object the first level.
+QByteArray nested_levels(int levels)
+{
+    const int arrays = levels - 1;
+    return answer().replace(R"("base":"stations")",
+                            R"("base":)" + QByteArray(arrays, '[') + "1" + QByteArray(arrays, ']'));
+}
+
 std::optional<WeatherReport> read(const QByteArray& body, LocalDateTime now = noon)
 {
     return read_weather_answer(std::string_view(body.constData(), std::size_t(body.size())), now);
@@ -127,7 +136,6 @@ private slots:
     void refused_answers();
     void plausible_edges_data();
     void plausible_edges();
-    void ordinary_nesting_is_read();
     void numbers_ignore_german_locale();
 };
 
@@ -411,6 +419,7 @@ void TestWeatherReport::refused_answers_data()
     QByteArray deep_member = answer();
     deep_member.replace(R"("base":"stations")", R"("base":)" + nested);
     QTest::newRow("deep member in a complete answer") << deep_member << 0;
+    QTest::newRow("65 levels deep") << nested_levels(65) << 0;
     QTest::newRow("service error object")
         << QByteArray(R"({"cod":"404","message":"city not found"})") << 1;
     QTest::newRow("top level array") << QByteArray("[1,2]") << 1;
@@ -452,8 +461,9 @@ void TestWeatherReport::refused_answers_data()
     QTest::newRow("id too large to hold") << answer({.id = "-1e400"}) << 0;
 }
 
-// The edges of what weather can have still make a report, and condition ids
-// and wind directions keep the whole range their tables cover.
+// The edges of what weather can have still make a report, condition ids and
+// wind directions keep the whole range their tables cover, and an answer may
+// be nested 64 levels deep.
 void TestWeatherReport::plausible_edges_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -467,6 +477,7 @@ void TestWeatherReport::plausible_edges_data()
     QTest::newRow("id 2^64") << answer({.id = "18446744073709551616"});
     QTest::newRow("direction -5") << answer({.deg = "-5"});
     QTest::newRow("direction 1e6") << answer({.deg = "1e6"});
+    QTest::newRow("64 levels deep") << nested_levels(64);
 }
 
 void TestWeatherReport::plausible_edges()
@@ -483,15 +494,6 @@ void TestWeatherReport::refused_answers()
     TraceCapture trace;
     QVERIFY(!read(body));
     QCOMPARE(trace.lines().size(), lines);
-}
-
-void TestWeatherReport::ordinary_nesting_is_read()
-{
-    QByteArray body = answer();
-    body.replace(R"("base":"stations")",
-                 R"("base":)" + QByteArray(20, '[') + "1" + QByteArray(20, ']'));
-    TraceCapture trace;
-    QVERIFY(read(body));
 }
 
 void TestWeatherReport::numbers_ignore_german_locale()

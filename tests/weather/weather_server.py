@@ -25,6 +25,8 @@ The answer depends on the city in the query (case does not matter):
   "endless"        status 200 without a length, then blanks until the client leaves
   "oversize"       a complete answer padded to 1 MiB, with its length
   "unannounced"    the same without a length: only the connection's end delimits it
+  "sizedN"         a complete answer padded to exactly N bytes, with its length
+  "unsizedN"       the same without a length
   "deep"           an array nested 30000 levels deep (60000 bytes)
   "moved"          a redirect to this server's own answer for "rostock"
   "elsewhere"      a redirect to the answer for "rostock" under the name "localhost"
@@ -33,6 +35,7 @@ The answer depends on the city in the query (case does not matter):
   "otherport"      a redirect to the answer for "rostock" on the other_port server
                    (the same host name and a trusted certificate, but another port)
   "loop"           a redirect to "loop" again
+  "hopsN"          a redirect to "hops(N-1)"; "hops0" is the answer for "rostock"
   anything else    status 404 with the service's error object
 
 The server stops by itself when standard input closes or after --lifetime seconds.
@@ -42,6 +45,7 @@ import argparse
 import http.server
 import json
 import os
+import re
 import ssl
 import subprocess
 import sys
@@ -114,6 +118,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         city = urllib.parse.parse_qs(query, keep_blank_values=True).get("q", [""])[-1]
         key = city.lower()
         home = self.server.home
+        sized = re.fullmatch(r"(un)?sized(\d+)", key)
+        hops = re.fullmatch(r"hops(\d+)", key)
         if key == home.lower():
             self.send_body(200, answer(home, [800]))
         elif key == "rostock":
@@ -152,6 +158,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(answer("Gross", [800], padding=" " * (1 << 20)))
             except OSError:
                 pass
+        elif sized:
+            body = answer("Genau", [800], padding="")
+            body = answer("Genau", [800], padding=" " * (int(sized[2]) - len(body)))
+            if sized[1]:
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                self.end_headers()
+                try:
+                    self.wfile.write(body)
+                except OSError:
+                    pass
+            else:
+                self.send_body(200, body)
+        elif hops and int(hops[1]) > 0:
+            following = "q=hops%d" % (int(hops[1]) - 1)
+            self.redirect("https", "127.0.0.1",
+                          query.replace("q=" + urllib.parse.quote(city), following))
+        elif hops:
+            self.send_body(200, answer("Rostock", [803], wind={"speed": 7.5, "deg": 80}))
         elif key == "deep":
             self.send_body(200, b"[" * 30000 + b"]" * 30000)
         elif key in ("moved", "elsewhere", "downgrade", "otherport", "loop"):
