@@ -92,6 +92,7 @@ private slots:
     void pager_by_keyboard();
     void focus_ring_shows_after_tab_data();
     void focus_ring_shows_after_tab();
+    void no_ring_after_a_click();
 };
 
 void TestKeyboard::initTestCase()
@@ -273,6 +274,20 @@ void TestKeyboard::focus_ring_shows_after_tab()
     QVERIFY(tab_to(qPrintable(button)));
     QVERIFY2(ring_pixels(target) > before + 40,
              qPrintable(QStringLiteral("%1 ring pixels").arg(ring_pixels(target) - before)));
+}
+
+// A click gives the button the focus without a ring: only the keyboard shows it.
+void TestKeyboard::no_ring_after_a_click()
+{
+    TraceCapture trace;
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    auto* forward = shown.window.findChild<QPushButton*>("button_forward");
+    const int before = ring_pixels(forward);
+    QVERIFY(click(forward));
+    QCOMPARE(focused(), forward);
+    QVERIFY2(ring_pixels(forward) <= before + 40,
+             qPrintable(QStringLiteral("%1 ring pixels").arg(ring_pixels(forward) - before)));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -19,6 +19,18 @@ QList<QWidget*> panels(const MainWindow& window)
             out.append(child);
     return out;
 }
+
+// The extent of the pixels drawn in `colour`.
+QRect drawn_in(QWidget* widget, const QColor& colour)
+{
+    const QImage image = widget->grab().toImage();
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -84,21 +96,33 @@ void TestMainWindow::section_buttons_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("rect");
-    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70);
-    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70);
-    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70);
-    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70);
-    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70);
-    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70);
+    QTest::addColumn<QColor>("border");
+    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70)
+                          << QColor(0xEB, 0x3B, 0x5A);
+    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70)
+                            << QColor(0xFF, 0x3B, 0x30);
+    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70)
+                          << QColor(0xFF, 0x95, 0x00);
+    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70)
+                             << QColor(0x34, 0xC7, 0x59);
+    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70)
+                              << QColor(0xAF, 0x52, 0xDE);
+    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70)
+                         << QColor(0x30, 0xB0, 0xC7);
 }
 
+// Each button is framed in its section's colour, 180 x 70 pixels: the sail
+// button is 200 wide but keeps 20 of them free on its right.
 void TestMainWindow::section_buttons()
 {
     QFETCH(int, index);
     QFETCH(QString, caption);
     QFETCH(QRect, rect);
+    QFETCH(QColor, border);
     MainWindow window;
+    window.show();
     QPushButton* button = window.section_button(index);
+    QCOMPARE(drawn_in(button, border), QRect(0, 0, 180, 70));
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), rect);
     QCOMPARE(button->iconSize(), QSize(40, 40));

@@ -129,6 +129,7 @@ private slots:
     void day_test();
     void complete_answer();
     void last_weather_entry_wins();
+    void sunrise_with_microseconds_data();
     void sunrise_with_microseconds();
     void computer_time_zone_data();
     void computer_time_zone();
@@ -367,14 +368,34 @@ void TestWeatherReport::last_weather_entry_wins()
     QCOMPARE(trace.lines().value(1), QStringLiteral("701"));
 }
 
+void TestWeatherReport::sunrise_with_microseconds_data()
+{
+    QTest::addColumn<QByteArray>("sunrise");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a quarter second") << QByteArray("1700028000.25") << "2023-11-15 07:00:00.250000"
+                                      << "07:00 Uhr";
+    // Fractions are rounded to whole microseconds; one that rounds to a whole
+    // second is that second, also where the clocks go forward at 02:00.
+    QTest::newRow("rounded up to the next second")
+        << QByteArray("1700028000.9999998") << "2023-11-15 07:00:01"
+        << "07:00 Uhr";
+    QTest::newRow("rounded up into summer time")
+        << QByteArray("1679792399.9999995") << "2023-03-26 03:00:00"
+        << "03:00 Uhr";
+}
+
 void TestWeatherReport::sunrise_with_microseconds()
 {
+    QFETCH(QByteArray, sunrise);
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
     TraceCapture trace;
-    const std::optional<WeatherReport> report = read(answer({.sunrise = "1700028000.25"}));
+    const std::optional<WeatherReport> report = read(answer({.sunrise = sunrise.constData()}));
     QVERIFY(report);
-    QCOMPARE(trace.lines().value(2), QStringLiteral("2023-11-15 07:00:00.250000"));
-    QCOMPARE(text(report->sunrise), QStringLiteral("1700028000.25"));
-    QCOMPARE(report->sunrise_text, QStringLiteral("07:00 Uhr"));
+    QCOMPARE(trace.lines().value(2), line);
+    QCOMPARE(text(report->sunrise), QString::fromLatin1(sunrise));
+    QCOMPARE(report->sunrise_text, shown);
 }
 
 void TestWeatherReport::computer_time_zone_data()
