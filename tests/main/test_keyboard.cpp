@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -62,20 +64,33 @@ QuizPage* quiz_page(const MainWindow& window)
     return panel ? qobject_cast<QuizPage*>(panel->page()) : nullptr;
 }
 
-// Pixels of the focus ring's colour in a widget as drawn.
-int ring_pixels(QWidget* widget)
+// Where a widget as drawn has pixels of the focus ring's colour.
+QList<QPoint> ring_points(QWidget* widget)
 {
     const QImage image = widget->grab().toImage();
     const QColor ring(palette::focus_ring);
-    int count = 0;
+    QList<QPoint> out;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            count += std::abs(c.red() - ring.red()) < 30 &&
-                     std::abs(c.green() - ring.green()) < 30 &&
-                     std::abs(c.blue() - ring.blue()) < 30;
+            if (std::abs(c.red() - ring.red()) < 30 && std::abs(c.green() - ring.green()) < 30 &&
+                std::abs(c.blue() - ring.blue()) < 30)
+                out << QPoint(x, y);
         }
-    return count;
+    return out;
+}
+
+int ring_pixels(QWidget* widget)
+{
+    return int(ring_points(widget).size());
+}
+
+// The rectangle the style gives a button's focus, its contents.
+QRect focus_rect(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
 }
 
 } // namespace
@@ -274,6 +289,17 @@ void TestKeyboard::focus_ring_shows_after_tab()
     QVERIFY(tab_to(qPrintable(button)));
     QVERIFY2(ring_pixels(target) > before + 40,
              qPrintable(QStringLiteral("%1 ring pixels").arg(ring_pixels(target) - before)));
+    // Around the contents, not across them, within the button's own edge.
+    QRect ring;
+    for (const QPoint& point : ring_points(target))
+        ring |= QRect(point, QSize(1, 1));
+    const QRect around =
+        focus_rect(target).adjusted(-2, -2, 2, 2) & target->rect().adjusted(2, 2, -2, -2);
+    QVERIFY2(ring.contains(around), qPrintable(QStringLiteral("ring %1,%2 %3x%4")
+                                                   .arg(ring.x())
+                                                   .arg(ring.y())
+                                                   .arg(ring.width())
+                                                   .arg(ring.height())));
 }
 
 // A click gives the button the focus without a ring: only the keyboard shows it.

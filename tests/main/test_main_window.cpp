@@ -38,7 +38,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase();
     void window_is_fixed();
-    void window_shows_the_application_icon();
+    void start_up_sets_icon_and_font();
     void start_shows_sail_panel_silently();
     void section_buttons_data();
     void section_buttons();
@@ -67,12 +67,15 @@ void TestMainWindow::window_is_fixed()
 }
 
 // Start-up's icon of the application, from media/icon.ico without the 256-pixel
-// image that only file browsers use.
-void TestMainWindow::window_shows_the_application_icon()
+// image that only file browsers use; and its font, in the family the buttons
+// use, which every label inherits.
+void TestMainWindow::start_up_sets_icon_and_font()
 {
     const MainWindow window;
     QCOMPARE(window.windowIcon().availableSizes(),
              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    QCOMPARE(window.panel()->findChild<QLabel*>("label_text")->font().family(),
+             QStringLiteral("Arial"));
 }
 
 void TestMainWindow::start_shows_sail_panel_silently()
@@ -137,16 +140,18 @@ void TestMainWindow::section_click_traces_then_builds_fresh_panel_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("trace_line");
     QTest::addColumn<QString>("panel_name");
+    QTest::addColumn<QColor>("frame");
     QTest::newRow("sail") << 0 << "Button Sail Clicked!"
-                          << "SailPart";
+                          << "SailPart" << QColor(0xEB, 0x3B, 0x5A);
+    // The engine panel is framed in the sail colour.
     QTest::newRow("engine") << 1 << "Button Engine Clicked!"
-                            << "EnginePart";
+                            << "EnginePart" << QColor(0xEB, 0x3B, 0x5A);
     QTest::newRow("quiz") << 2 << "Button Quizze Clicked!"
-                          << "QuizPart";
+                          << "QuizPart" << QColor(0xFF, 0x95, 0x00);
     QTest::newRow("settings") << 4 << "Button Settings Clicked!"
-                              << "SettingPart";
+                              << "SettingPart" << QColor(0xAF, 0x52, 0xDE);
     QTest::newRow("tip") << 5 << "Button Donate Clicked!"
-                         << "DonatePart";
+                         << "DonatePart" << QColor(0x30, 0xB0, 0xC7);
 }
 
 void TestMainWindow::section_click_traces_then_builds_fresh_panel()
@@ -154,6 +159,7 @@ void TestMainWindow::section_click_traces_then_builds_fresh_panel()
     QFETCH(int, index);
     QFETCH(QString, trace_line);
     QFETCH(QString, panel_name);
+    QFETCH(QColor, frame);
     MainWindow window;
     window.show();
     TraceCapture trace;
@@ -166,6 +172,8 @@ void TestMainWindow::section_click_traces_then_builds_fresh_panel()
     QCOMPARE(first->objectName(), panel_name);
     QCOMPARE(first->geometry(), QRect(250, 20, 570, 500));
     QVERIFY(first->isVisible());
+    // The frame down the panel's left edge, half-way up.
+    QCOMPARE(first->grab().toImage().pixelColor(1, 250), frame);
 
     // The same section again: a new panel, the old one gone.
     QVERIFY(click(window.section_button(index)));

@@ -145,29 +145,49 @@ void TestQuizPage::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
-    QTest::addColumn<int>("font_pt");
-    QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0;
-    QTest::newRow("score line") << "label_answers" << QRect(152, 240, 220, 20) << 10;
-    QTest::newRow("question") << "label_question" << QRect(110, 260, 300, 260) << 11;
-    QTest::newRow("title") << "label_info" << QRect(148, 0, 220, 20) << 12;
-    QTest::newRow("answer A") << "button_answer_one" << QRect(0, 310, 255, 40) << 10;
-    QTest::newRow("answer B") << "button_answer_two" << QRect(275, 310, 255, 40) << 10;
-    QTest::newRow("answer C") << "button_answer_three" << QRect(0, 360, 255, 40) << 10;
-    QTest::newRow("continue") << "quiz_check_button" << QRect(275, 360, 200, 40) << 12;
+    QTest::addColumn<int>("font_pt");         // 0: a picture, no text
+    QTest::addColumn<Qt::Alignment>("align"); // of a text label
+    QTest::addColumn<QColor>("fill");         // of a button, right of its caption
+    const Qt::Alignment none;
+    const QColor quiz(0xFF, 0x95, 0x00);
+    QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none << QColor();
+    QTest::newRow("score line") << "label_answers" << QRect(152, 240, 220, 20) << 10
+                                << Qt::Alignment(Qt::AlignCenter) << QColor();
+    // Justified as a horizontal flag only, so the text starts at the top edge.
+    QTest::newRow("question") << "label_question" << QRect(110, 260, 300, 260) << 11
+                              << Qt::Alignment(Qt::AlignJustify) << QColor();
+    QTest::newRow("title") << "label_info" << QRect(148, 0, 220, 20) << 12
+                           << Qt::Alignment(Qt::AlignCenter) << QColor();
+    QTest::newRow("answer A") << "button_answer_one" << QRect(0, 310, 255, 40) << 10 << none
+                              << quiz;
+    QTest::newRow("answer B") << "button_answer_two" << QRect(275, 310, 255, 40) << 10 << none
+                              << quiz;
+    QTest::newRow("answer C") << "button_answer_three" << QRect(0, 360, 255, 40) << 10 << none
+                              << quiz;
+    QTest::newRow("continue") << "quiz_check_button" << QRect(275, 360, 200, 40) << 12 << none
+                              << QColor(0x7E, 0xD3, 0x21);
 }
 
-// Where each widget stands and how large it writes; 0: a picture, no text.
+// Where each widget stands, how large it writes, how a label aligns its text
+// and in which colour a button is filled.
 void TestQuizPage::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QFETCH(int, font_pt);
+    QFETCH(Qt::Alignment, align);
+    QFETCH(QColor, fill);
     Page p(quizzes[1]);
     auto* widget = p.page.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), rect);
     if (font_pt != 0)
         QCOMPARE(widget->font().pointSize(), font_pt);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
+        QCOMPARE(label->alignment(), align);
+    if (fill.isValid())
+        QCOMPARE(widget->grab().toImage().pixelColor(widget->width() - 8, widget->height() / 2),
+                 fill);
 }
 
 void TestQuizPage::full_run_data()

@@ -174,21 +174,28 @@ void TestTopicBrowser::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
-    QTest::addColumn<int>("font_pt"); // 0: a picture or an arrow
-    QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0;
-    QTest::newRow("description") << "label_text" << QRect(110, 260, 300, 260) << 11;
-    QTest::newRow("position") << "label_info" << QRect(148, 0, 220, 20) << 10;
-    QTest::newRow("headline") << "label_headline" << QRect(152, 235, 220, 25) << 12;
-    QTest::newRow("forward") << "button_forward" << QRect(466, 340, 50, 50) << 0;
-    QTest::newRow("back") << "button_back" << QRect(15, 340, 50, 50) << 0;
+    QTest::addColumn<int>("font_pt");         // 0: a picture or an arrow
+    QTest::addColumn<Qt::Alignment>("align"); // of a text label
+    const Qt::Alignment none;
+    QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none;
+    QTest::newRow("description") << "label_text" << QRect(110, 260, 300, 260) << 11
+                                 << Qt::Alignment(Qt::AlignJustify);
+    QTest::newRow("position") << "label_info" << QRect(148, 0, 220, 20) << 10
+                              << Qt::Alignment(Qt::AlignCenter);
+    QTest::newRow("headline") << "label_headline" << QRect(152, 235, 220, 25) << 12
+                              << Qt::Alignment(Qt::AlignCenter);
+    QTest::newRow("forward") << "button_forward" << QRect(466, 340, 50, 50) << 0 << none;
+    QTest::newRow("back") << "button_back" << QRect(15, 340, 50, 50) << 0 << none;
 }
 
-// Where each widget of a lesson page stands and how large it writes.
+// Where each widget of a lesson page stands, how large it writes and how a
+// label aligns its text.
 void TestTopicBrowser::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QFETCH(int, font_pt);
+    QFETCH(Qt::Alignment, align);
     TopicPage page(nullptr, topic_pages::EngineTwo);
     page.show();
     auto* widget = page.findChild<QWidget*>(name);
@@ -196,6 +203,8 @@ void TestTopicBrowser::layout()
     QCOMPARE(widget->geometry(), rect);
     if (font_pt != 0)
         QCOMPARE(widget->font().pointSize(), font_pt);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
+        QCOMPARE(label->alignment(), align);
 }
 
 void TestTopicBrowser::pager_walks_whole_list_data()

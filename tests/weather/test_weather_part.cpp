@@ -238,7 +238,9 @@ void TestWeatherPart::search_falls_back()
     // The fallback city is the panel's own, whatever it was opened with.
     WeatherPart panel(nullptr, QStringLiteral("rostock"), home, weather.lookup());
     panel.show();
+    // Opened, the panel writes the city as the service does, here and in the box.
     QCOMPARE(label(panel, "label_city_name")->text(), QStringLiteral("Rostock"));
+    QCOMPARE(child<QLineEdit>(panel, "textbox")->text(), QStringLiteral("Rostock"));
 
     trace.take();
     const steady_clock::time_point before = steady_clock::now();
