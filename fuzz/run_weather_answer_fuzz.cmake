@@ -30,7 +30,9 @@ execute_process(
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "configuring the fuzz target failed")
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" RESULT_VARIABLE result)
+# One job: CTest runs this beside other tests, each of which it counts as one.
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --parallel 1
+    RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "building the fuzz target failed")
 endif()

@@ -54,7 +54,7 @@ if [ "$mode" = run ]; then
     # shellcheck disable=SC2086
     cmake -S "$root" -B "$build" -G Ninja -DBOJARO_BUILD_TESTS=OFF -DBOJARO_BUILD_BENCHMARKS=OFF \
         ${BOJARO_CMAKE_ARGS:-}
-    cmake --build "$build" -j "$(nproc)" --target bojaro media
+    cmake --build "$build" -j "$(nproc)" --target bojaro # its pictures come with it
     # Looks only at whether the key is set; its value is never read out.
     if ! grep -q '^BOJARO_WEATHER_API_KEY:[A-Z]*=.' "$build/CMakeCache.txt"; then
         echo "No weather key set: the weather section will show \"LEIDER KEIN INTERNET\" (README, \"Build settings\", tells how to set BOJARO_WEATHER_API_KEY)."

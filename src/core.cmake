@@ -1,8 +1,9 @@
-# The widget-free core of the program: the lesson and quiz catalogues, the trace
-# lines, and the weather lookup with its answer decoder and report. It links Qt
-# Core alone (plus nlohmann/json, and libcurl's headers: the library itself is
-# opened at run time), so the linker sees to it that none of it reaches for a
-# widget. The program, the tests and the fuzz target all build it from here.
+# The widget-free core of the program: the lesson and quiz catalogues, the run
+# of one quiz, the trace lines, and the weather lookup with its answer decoder
+# and report. It links Qt Core alone (plus nlohmann/json, and libcurl's headers:
+# the library itself is opened at run time), so the linker sees to it that none
+# of it reaches for a widget. The program, the tests and the fuzz target all
+# build it from here.
 set(_core "${CMAKE_CURRENT_LIST_DIR}")
 add_library(bojaro_core STATIC
     ${_core}/constants/engine_constant.cpp ${_core}/constants/engine_constant.h
@@ -11,7 +12,9 @@ add_library(bojaro_core STATIC
     ${_core}/constants/quiz_set.h
     ${_core}/constants/sail_constant.cpp ${_core}/constants/sail_constant.h
     ${_core}/constants/topic_list.h
+    ${_core}/main/standard_descriptors.cpp ${_core}/main/standard_descriptors.h
     ${_core}/main/trace.cpp ${_core}/main/trace.h
+    ${_core}/quiz_parts/quiz_run.cpp ${_core}/quiz_parts/quiz_run.h
     ${_core}/weather/curl_library.cpp ${_core}/weather/curl_library.h
     ${_core}/weather/local_date_time.cpp ${_core}/weather/local_date_time.h
     ${_core}/weather/service_number.cpp ${_core}/weather/service_number.h

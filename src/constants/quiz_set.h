@@ -18,8 +18,6 @@ public:
     constexpr OptionSet(Option option) : bits_(bit(option)) {}
 
     constexpr bool contains(Option option) const { return (bits_ & bit(option)) != 0; }
-    constexpr int size() const { return (bits_ & 1) + ((bits_ >> 1) & 1) + ((bits_ >> 2) & 1); }
-    constexpr bool empty() const { return bits_ == 0; }
 
     friend constexpr OptionSet operator|(OptionSet a, OptionSet b)
     {
@@ -27,7 +25,6 @@ public:
         joined.bits_ = std::uint8_t(a.bits_ | b.bits_);
         return joined;
     }
-    friend constexpr bool operator==(OptionSet, OptionSet) = default;
 
 private:
     static constexpr std::uint8_t bit(Option option)

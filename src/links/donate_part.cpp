@@ -35,7 +35,7 @@ DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", pale
     label_image->setAccessibleName(QStringLiteral("Seenotretter"));
     label_image->setPixmap(load_picture(u"media/Seenot/seenotBanner.png"));
     label_image->setGeometry(40, 25, 120, 450);
-    label_image->setStyleSheet(QStringLiteral("border: none;"));
+    label_image->setStyleSheet(style::borderless());
 
     for (const LinkButtonSpec& link : links)
         make_link_button(this, link, 14, QSize(70, 70));

@@ -4,6 +4,7 @@
 #include "focus_ring_style.h"
 #include "main_window.h"
 #include "media.h"
+#include "standard_descriptors.h"
 #include "style.h"
 
 #include <QApplication>
@@ -12,24 +13,10 @@
 #include <shobjidl.h>
 #include <windows.h>
 #else
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #endif
 
 namespace {
-// A standard descriptor the parent left closed would go to the next file the
-// program opens, the display connection say, and trace lines would be written
-// into it. open() takes the lowest free number, so each gap is filled in turn.
-void fill_closed_standard_descriptors()
-{
-#ifndef Q_OS_WIN
-    for (int fd = 0; fd <= 2; ++fd)
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
-            open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-#endif
-}
-
 // Whatever reads the trace may go away (`bojaro | head -n 1`); a write to it
 // must then fail and be dropped rather than end the program. Qt's own process
 // starter restores the default for the programs it starts.

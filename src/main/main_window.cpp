@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "accessible_group.h"
-#include "build_settings.h"
 #include "links/donate_part.h"
 #include "links/setting_part.h"
 #include "media.h"
@@ -25,32 +24,35 @@ struct SectionSpec {
     const char* icon;
     const char* colour;
     const char* trace;
-    QWidget* (*build)(QWidget* parent);
+    QWidget* (*build)(QWidget* parent, const WeatherSettings& weather);
 };
+
+template <typename Panel> QWidget* build(QWidget* parent, const WeatherSettings&)
+{
+    return new Panel(parent);
+}
+
+// The default city is the one shown first and the one a failed search falls back to.
+template <> QWidget* build<WeatherPart>(QWidget* parent, const WeatherSettings& weather)
+{
+    return new WeatherPart(parent, weather.default_city, weather.default_city,
+                           weather_service(weather.endpoint));
+}
 
 // clang-format off
 const std::array<SectionSpec, 6> sections{{
     {"button_sail", "   Unter Segel", {20, 20, 200, 70}, "media/MenuIcons/sail_icon.png",
-     palette::sail, "Button Sail Clicked!", [](QWidget* p) -> QWidget* { return new SailPart(p); }},
+     palette::sail, "Button Sail Clicked!", &build<SailPart>},
     {"button_engine", "   Unter Motor", {20, 105, 180, 70}, "media/MenuIcons/engine_icon.png",
-     palette::engine, "Button Engine Clicked!",
-     [](QWidget* p) -> QWidget* { return new EnginePart(p); }},
+     palette::engine, "Button Engine Clicked!", &build<EnginePart>},
     {"button_quiz", "   Quizze", {20, 190, 180, 70}, "media/MenuIcons/quiz_icon.png",
-     palette::quiz, "Button Quizze Clicked!", [](QWidget* p) -> QWidget* { return new QuizPart(p); }},
+     palette::quiz, "Button Quizze Clicked!", &build<QuizPart>},
     {"button_weather", "   Wetter", {20, 275, 180, 70}, "media/MenuIcons/weather_icon.png",
-     palette::weather, "Button Weather Clicked!",
-     [](QWidget* p) -> QWidget* {
-         const QString city = QString::fromUtf8(build_settings::default_city);
-         return new WeatherPart(p, city, city,
-                                weather_service({build_settings::weather_host,
-                                                 build_settings::weather_api_key, {}}));
-     }},
+     palette::weather, "Button Weather Clicked!", &build<WeatherPart>},
     {"button_setting", "   Einstellung", {20, 360, 180, 70}, "media/MenuIcons/gear_icon.png",
-     palette::settings, "Button Settings Clicked!",
-     [](QWidget* p) -> QWidget* { return new SettingPart(p); }},
+     palette::settings, "Button Settings Clicked!", &build<SettingPart>},
     {"button_tip", "   Trinkgeld", {20, 445, 180, 70}, "media/MenuIcons/gift_icon.png",
-     palette::tip, "Button Donate Clicked!",
-     [](QWidget* p) -> QWidget* { return new DonatePart(p); }},
+     palette::tip, "Button Donate Clicked!", &build<DonatePart>},
 }};
 // clang-format on
 
@@ -58,11 +60,11 @@ constexpr QRect content_area{250, 20, 570, 500};
 
 } // namespace
 
-MainWindow::MainWindow() : panel_(content_area)
+MainWindow::MainWindow(WeatherSettings weather) : weather_(std::move(weather)), panel_(content_area)
 {
     setFixedSize(850, 550);
     setWindowTitle(QStringLiteral("Bojaro - Binnentheorie"));
-    setWindowIcon(load_icon(u"media/icon.ico"));
+    // The window shows the application's icon, which start-up sets.
 
     auto* column = new AccessibleGroup(this, "section_list", QAccessible::PageTabList);
     for (int i = 0; i < int(sections.size()); ++i) {
@@ -90,5 +92,5 @@ void MainWindow::place_panel(int index)
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->set_selected(int(i) == index);
-    panel_.replace(sections[std::size_t(index)].build(this));
+    panel_.replace(sections[std::size_t(index)].build(this, weather_));
 }

@@ -8,6 +8,7 @@
 // Look comes from style.h, pictures through media.h, trace lines through trace.h.
 
 #include "selectable_button.h"
+#include "weather/weather_settings.h"
 #include "widget_slot.h"
 
 #include <QMainWindow>
@@ -18,7 +19,8 @@
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow();
+    // The weather section asks the service of `weather`; tests hand in one of their own.
+    explicit MainWindow(WeatherSettings weather = configured_weather_settings());
 
     // What a click on section button `index` (0 = "   Unter Segel" … 5 =
     // "   Trinkgeld") does: trace line, then a newly built panel of that section.
@@ -32,6 +34,7 @@ private:
     // button as the chosen one.
     void place_panel(int index);
 
+    const WeatherSettings weather_;
     std::vector<SelectableButton*> buttons_;
     WidgetSlot panel_;
 };

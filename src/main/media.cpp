@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -34,8 +33,7 @@ bool is_regular_file(const QString& path)
 }
 
 // The format is named up front, which keeps the reader from loading every
-// installed image plugin to guess it; for a "name@2x.png" file the reader sets
-// the device pixel ratio 2 itself.
+// installed image plugin to guess it.
 class PictureReader : public QImageReader {
 public:
     explicit PictureReader(const QString& path)
@@ -47,7 +45,10 @@ public:
 
 // Decoded pictures are kept in Qt's pixmap cache, so a panel built again does
 // not decode its icons again; a file that failed is tried anew next time.
-QPixmap read_pixmap(const QString& path)
+// `ratio` is the picture's device pixel ratio: QImageReader would take it from
+// an "@2x" only before the first point of the name, and so miss it in
+// "cloud.bolt.rain.fill@2x.png".
+QPixmap read_pixmap(const QString& path, qreal ratio = 1.0)
 {
     const QString key = QLatin1String("media:") + path;
     QPixmap pixmap;
@@ -55,10 +56,11 @@ QPixmap read_pixmap(const QString& path)
         return pixmap;
     if (!is_regular_file(path))
         return {};
-    const QImage image = PictureReader(path).read();
+    QImage image = PictureReader(path).read();
     if (image.isNull())
         return {};
-    pixmap = QPixmap::fromImage(image);
+    image.setDevicePixelRatio(ratio);
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
@@ -72,7 +74,7 @@ QPixmap sharpest_pixmap(const QString& path)
     if (screen_ratio() > 1.0) {
         QString hi = path;
         hi.insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        if (QPixmap pixmap = read_pixmap(hi); !pixmap.isNull())
+        if (QPixmap pixmap = read_pixmap(hi, 2.0); !pixmap.isNull())
             return pixmap;
     }
     return read_pixmap(path);
@@ -80,13 +82,9 @@ QPixmap sharpest_pixmap(const QString& path)
 
 // An icon file holds one image per size, and the window system picks among
 // them. The 256-pixel one is for file browsers and would only slow the start:
-// a window or task bar icon is drawn from the smaller ones. Decoded once, as the
-// application and its window share the file.
+// a window or task bar icon is drawn from the smaller ones.
 QIcon read_icon_file(const QString& path)
 {
-    static QHash<QString, QIcon> decoded;
-    if (const auto it = decoded.constFind(path); it != decoded.cend())
-        return *it;
     QIcon icon;
     if (!is_regular_file(path))
         return icon;
@@ -98,8 +96,6 @@ QIcon read_icon_file(const QString& path)
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     } while (reader.jumpToNextImage());
-    if (!icon.isNull())
-        decoded.insert(path, icon);
     return icon;
 }
 } // namespace

@@ -34,8 +34,7 @@ QString panel_frame(const char* frame_colour, const char* background)
 
 QString page_frame()
 {
-    return QStringLiteral("background: %1; border: 0px solid %2;")
-        .arg(QLatin1String(palette::window), QLatin1String(palette::sail));
+    return QStringLiteral("background: %1; border: 0px;").arg(QLatin1String(palette::window));
 }
 
 QString tab_button()
@@ -43,19 +42,16 @@ QString tab_button()
     // Icon and caption sit centred in the button; six pixels at either side
     // rather than ten leave "Schleusen" room for its last letter, and move no
     // caption that already fitted.
-    return button_sheet(
-        QStringLiteral("padding: 10px 6px; border-radius: 15px; border: 0px solid %1; "
-                       "text-align: center; background-color: rgba(255, 255, 255, 0.0);")
-            .arg(QLatin1String(palette::tip)),
-        palette::hover_tint);
+    return button_sheet(QStringLiteral("padding: 10px 6px; border-radius: 15px; border: 0px; "
+                                       "text-align: center; "
+                                       "background-color: rgba(255, 255, 255, 0.0);"),
+                        palette::hover_tint);
 }
 
 QString pager_arrow()
 {
-    return button_sheet(
-        QStringLiteral("border-radius: 25px; border: 0px solid %1; text-align: center;")
-            .arg(QLatin1String(palette::sail)),
-        palette::hover_tint);
+    return button_sheet(QStringLiteral("border-radius: 25px; border: 0px; text-align: center;"),
+                        palette::hover_tint);
 }
 
 QString link_button(const char* fill, int padding_px)
@@ -65,6 +61,11 @@ QString link_button(const char* fill, int padding_px)
                             .arg(padding_px)
                             .arg(QLatin1String(fill), QLatin1String(palette::caption_on_fill)),
                         palette::light_hover_tint, palette::window_text);
+}
+
+QString borderless()
+{
+    return QStringLiteral("border: none;");
 }
 
 QString transparent_label(const Label& label)
@@ -78,8 +79,6 @@ QString transparent_label(const Label& label)
         sheet += QStringLiteral(" font-weight: %1;").arg(QLatin1String(label.weight));
     if (label.border_none)
         sheet += QStringLiteral(" border: none;");
-    if (label.text_align)
-        sheet += QStringLiteral(" text-align: %1;").arg(QLatin1String(label.text_align));
     return sheet;
 }
 

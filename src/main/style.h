@@ -54,12 +54,14 @@ QString pager_arrow();
 // palette's window text over the tint.
 QString link_button(const char* fill, int padding_px);
 
+// A picture that sits directly on a framed panel and so would take its border.
+QString borderless();
+
 struct Label {
     int font_pt;
-    const char* colour = nullptr;     // none: the palette's text colour
-    const char* weight = nullptr;     // style-sheet keyword, e.g. "semibold"
-    bool border_none = false;         // labels sitting directly on a framed panel
-    const char* text_align = nullptr; // declared, though Qt applies it to buttons only
+    const char* colour = nullptr; // none: the palette's text colour
+    const char* weight = nullptr; // style-sheet keyword, e.g. "semibold"
+    bool border_none = false;     // labels sitting directly on a framed panel
 };
 QString transparent_label(const Label& label);
 

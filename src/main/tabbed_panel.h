@@ -20,6 +20,13 @@ struct TabSpec {
     QWidget* (*build_page)(QWidget* parent);
 };
 
+// The page builder of a tab whose page is a `Page` over `config`, as in
+// build_page<TopicPage, topic_pages::SailOne>.
+template <typename Page, const auto& config> QWidget* build_page(QWidget* parent)
+{
+    return new Page(parent, config);
+}
+
 // A framed section panel with a row of tab buttons along its bottom edge and
 // one page above them. The topic panels and the quiz panel are configurations
 // of it. The active tab is shown only by its icon.

@@ -11,8 +11,6 @@
 #include <QApplication>
 
 namespace {
-constexpr int end_screen = 11;
-constexpr int restart_screen = -1;
 constexpr const char* restart_picture = "media/Quiz/quizRestart.png";
 
 constexpr style::Label score_look{10, palette::quiz, "semibold"};
@@ -53,7 +51,7 @@ QPushButton* make_answer_button(QWidget* parent, const AnswerButton& layout)
 } // namespace
 
 QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
-    : PicturePage(parent, config.name), config_(config)
+    : PicturePage(parent, config.name), config_(config), run_(*config.set)
 {
     // Created in stacking order after the picture: the title lies over the top
     // edge of the picture, the score line over its bottom edge, and the buttons
@@ -96,48 +94,36 @@ QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
 
 void QuizPage::answer(Option option)
 {
-    // One answer per question: once the continue button is up, the question
-    // has been answered (or there is none on screen).
-    if (!quiz_check_button->isHidden() || num_index_ < 0 || num_index_ >= int(config_.set->size()))
+    const QuizRun::Verdict verdict = run_.answer(option);
+    if (verdict == QuizRun::Verdict::NotAsked)
         return;
     show_answer_row(false);
-    if (config_.set->accepts(std::size_t(num_index_), option))
-        updateSum();
-    else
-        trace::line("Error");
-}
-
-void QuizPage::updateSum()
-{
-    ++answer_index_;
-    show_score();
+    if (verdict == QuizRun::Verdict::Accepted)
+        show_score();
 }
 
 void QuizPage::check_answer()
 {
-    if (quiz_check_button->isHidden())
+    if (!run_.go_on())
         return;
-    if (num_index_ == end_screen)
-        restart();
-    else
-        next();
-}
-
-void QuizPage::next()
-{
-    ++num_index_;
-    trace::line(QString::number(num_index_));
-    if (num_index_ >= 0 && num_index_ < int(config_.set->size())) {
+    switch (run_.screen()) {
+    case QuizRun::Screen::Asking:
         show_question();
-        return;
+        break;
+    case QuizRun::Screen::Finished:
+        // Question 10's picture and text stay up under the final score.
+        show_score();
+        set_caption(quiz_check_button, QStringLiteral("Neustart"));
+        break;
+    case QuizRun::Screen::Restarted:
+        show_restart();
+        break;
+    case QuizRun::Screen::Answered: // go_on() never ends on it
+        break;
     }
-    // Past the last question: its picture and text stay up under the final score.
-    num_index_ = end_screen;
-    show_score();
-    set_caption(quiz_check_button, QStringLiteral("Neustart"));
 }
 
-void QuizPage::restart()
+void QuizPage::show_restart()
 {
     label_image->setPixmap(load_picture(restart_picture));
     label_image->setAccessibleName(QStringLiteral("Neustart"));
@@ -145,24 +131,23 @@ void QuizPage::restart()
     TextFit::show(label_question, QStringLiteral("WIEDERHOLE DEIN WISSEN!"), question_look,
                   question_room);
     set_caption(quiz_check_button, QStringLiteral("Weiter ..."));
-    answer_index_ = 0;
     show_score();
-    num_index_ = restart_screen;
 }
 
 void QuizPage::show_question()
 {
-    const QuizSet& set = *config_.set;
-    const auto i = std::size_t(num_index_);
+    const QuizSet& set = run_.set();
+    const int num_index = run_.num_index();
+    const auto i = std::size_t(num_index);
     label_image->setPixmap(load_picture(set.questionImage[i]));
     // A quiz shows lesson pictures, and says what is in them as the lesson does.
     const QString picture = QString::fromUtf8(picture_description(set.questionImage[i]));
-    label_image->setAccessibleName(QStringLiteral("Bild zur Frage %1").arg(num_index_ + 1));
+    label_image->setAccessibleName(QStringLiteral("Bild zur Frage %1").arg(num_index + 1));
     label_image->setAccessibleDescription(picture);
     const QString question = QString::fromUtf8(set.question[i]);
     TextFit::show(label_question, question, question_look, question_room);
     answer_group_->setAccessibleName(QStringLiteral("Frage %1 von %2: %3 Bild: %4")
-                                         .arg(num_index_ + 1)
+                                         .arg(num_index + 1)
                                          .arg(set.size())
                                          .arg(question, picture));
     for (Option option : all_options)
@@ -175,7 +160,7 @@ void QuizPage::show_score()
     TextFit::show(label_answers,
                   QStringLiteral("%1: %2 von 10 korrekt")
                       .arg(QString::fromUtf8(config_.score_prefix))
-                      .arg(answer_index_),
+                      .arg(run_.answer_index()),
                   score_look);
     // A label without the focus may change unheard; the continue button, which
     // takes the focus after every answer, says the score line with its caption.

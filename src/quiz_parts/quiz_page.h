@@ -2,6 +2,7 @@
 
 #include "constants/quiz_set.h"
 #include "main/picture_page.h"
+#include "quiz_run.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,13 +18,14 @@ struct QuizPageConfig {
 };
 
 // Ten questions of one quiz, one after the other, with a running score; then an
-// end screen, and from there a restart screen that leads into a new run.
+// end screen, and from there a restart screen that leads into a new run. The
+// rules of the run are QuizRun's; the page draws it.
 //
-// States (num_index, visible buttons): asking question q (q - 1, answers),
-// answered (q - 1, continue), end screen (11, continue "Neustart"), restart
-// screen (-1, continue "Weiter ..."). Exactly one of the answer row and the
-// continue button is visible at any time, and the keyboard focus, once on the
-// page, moves to whichever of them comes up: answer A, or the continue button.
+// While a question waits for its answer the answer row is visible, on every
+// other screen the continue button: "Neustart" on the end screen, "Weiter ..."
+// from the first restart on, "  Weiter ..." before it. The keyboard focus,
+// once on the page, moves to whichever of them comes up: answer A, or the
+// continue button.
 class QuizPage : public PicturePage {
     Q_OBJECT
 public:
@@ -32,27 +34,21 @@ public:
     // What a click on the answer button of `option` does. Nothing unless a
     // question is waiting for its answer.
     void answer(Option option);
-    void answer_one() { answer(Option::A); }
-    void answer_two() { answer(Option::B); }
-    void answer_three() { answer(Option::C); }
     // Click handler of the continue button: the restart screen after the end
     // screen, else the next question (or the end screen after question 10).
+    // Nothing while a question waits for its answer.
     void check_answer();
 
-    int num_index() const { return num_index_; }
-    int answer_index() const { return answer_index_; }
+    const QuizRun& run() const { return run_; }
 
 private:
-    void updateSum();
-    void next();
-    void restart();
     void show_question();
+    void show_restart();
     void show_score();
     void show_answer_row(bool answers);
 
     const QuizPageConfig& config_;
-    int num_index_ = 0;
-    int answer_index_ = 0;
+    QuizRun run_;
     QLabel* label_answers;
     QLabel* label_question;
     QLabel* label_info;

@@ -11,19 +11,19 @@ namespace {
 const std::array<TabSpec, 5> tabs{{
     {"button_rule", "Regeln", 10, "media/OtherIcons/Sail/wind_icon.png",
      "media/OtherIcons/Sail/wind_icon_active.png", "Button Rules Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::EngineOne); }},
+     &build_page<TopicPage, topic_pages::EngineOne>},
     {"button_ships", "Schiffe", 110, "media/OtherIcons/Engine/bolt_icon.png",
      "media/OtherIcons/Engine/bolt_icon_active.png", "Button Ships Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::EngineTwo); }},
+     &build_page<TopicPage, topic_pages::EngineTwo>},
     {"button_signs", "Signale", 216, "media/OtherIcons/Engine/nosign_icon.png",
      "media/OtherIcons/Engine/nosign_icon_active.png", "Button Signs Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::EngineThree); }},
+     &build_page<TopicPage, topic_pages::EngineThree>},
     {"button_bridge", "Brücken", 325, "media/OtherIcons/Engine/bridge_icon.png",
      "media/OtherIcons/Engine/bridge_icon_active.png", "Button Bridge Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::EngineFour); }},
+     &build_page<TopicPage, topic_pages::EngineFour>},
     {"button_bet", "Schleusen", 435, "media/OtherIcons/Engine/square_icon.png",
      "media/OtherIcons/Engine/square_icon_active.png", "Button Schleuse Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::EngineFive); }},
+     &build_page<TopicPage, topic_pages::EngineFive>},
 }};
 // clang-format on
 } // namespace

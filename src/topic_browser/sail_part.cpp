@@ -10,19 +10,19 @@ namespace {
 const std::array<TabSpec, 5> tabs{{
     {"button_wind", "Wind", 10, "media/OtherIcons/Sail/wind_icon.png",
      "media/OtherIcons/Sail/wind_icon_active.png", "Button Wind Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::SailOne); }},
+     &build_page<TopicPage, topic_pages::SailOne>},
     {"button_man", "Manöver", 118, "media/OtherIcons/Sail/man_icon.png",
      "media/OtherIcons/Sail/man_icon_active.png", "Button Manoever Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::SailTwo); }},
+     &build_page<TopicPage, topic_pages::SailTwo>},
     {"button_rules", "Regeln", 230, "media/OtherIcons/Sail/rules_icon.png",
      "media/OtherIcons/Sail/rules_icon_active.png", "Button Rules Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::SailThree); }},
+     &build_page<TopicPage, topic_pages::SailThree>},
     {"button_light", "Lichter", 335, "media/OtherIcons/Sail/lightt_icon.png",
      "media/OtherIcons/Sail/lightt_icon_active.png", "Button Lights Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::SailFour); }},
+     &build_page<TopicPage, topic_pages::SailFour>},
     {"button_attent", "Gebote", 440, "media/OtherIcons/Sail/rule_icon.png",
      "media/OtherIcons/Sail/rule_icon_active.png", "Button Gebote Clicked!",
-     [](QWidget* p) -> QWidget* { return new TopicPage(p, topic_pages::SailFive); }},
+     &build_page<TopicPage, topic_pages::SailFive>},
 }};
 // clang-format on
 } // namespace

@@ -38,15 +38,15 @@ std::string fraction_text(double value)
 
 ServiceNumber ServiceNumber::from_integer(std::int64_t value)
 {
-    return ServiceNumber(double(value), true, digits(value));
+    return ServiceNumber(double(value), digits(value));
 }
 
 ServiceNumber ServiceNumber::from_unsigned(std::uint64_t value)
 {
-    return ServiceNumber(double(value), true, digits(value));
+    return ServiceNumber(double(value), digits(value));
 }
 
 ServiceNumber ServiceNumber::from_fraction(double value)
 {
-    return ServiceNumber(value, false, fraction_text(value));
+    return ServiceNumber(value, fraction_text(value));
 }

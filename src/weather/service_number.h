@@ -15,16 +15,11 @@ public:
     static ServiceNumber from_fraction(double value);
 
     double value() const { return value_; }
-    bool is_whole() const { return whole_; }
     const std::string& text() const { return text_; }
 
 private:
-    ServiceNumber(double value, bool whole, std::string text)
-        : value_(value), whole_(whole), text_(std::move(text))
-    {
-    }
+    ServiceNumber(double value, std::string text) : value_(value), text_(std::move(text)) {}
 
     double value_;
-    bool whole_;
     std::string text_;
 };

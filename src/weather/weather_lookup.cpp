@@ -94,7 +94,7 @@ std::optional<std::string> download(std::string url, const WeatherEndpoint& endp
         if (api->easy_setopt(curl.get(), CURLOPT_URL, url.c_str()) != CURLE_OK ||
             api->easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, left) != CURLE_OK ||
             api->easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS,
-                             std::min(left, long(weather_connect_limit.count()))) != CURLE_OK)
+                             std::min(left, long(endpoint.connect_limit.count()))) != CURLE_OK)
             return std::nullopt;
         // The error code is dropped on purpose: the caller treats every cause
         // alike, and no text that could hold the request URL (with the key) is kept.

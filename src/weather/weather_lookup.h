@@ -11,18 +11,6 @@
 #include <optional>
 #include <string>
 
-// Where the weather lookup asks. The program fills it from the build settings;
-// tests hand in a local server and the certificate of their own authority.
-struct WeatherEndpoint {
-    std::string host;    // host name, optionally with ":port"
-    std::string api_key; // secret: never printed, traced or shown
-    std::string ca_file; // PEM file of trusted roots; empty: the system's roots
-};
-
-// The moment by which a user action's lookups must have ended, however many it
-// makes: a search and its fallback share one.
-using LookupDeadline = std::chrono::steady_clock::time_point;
-
 // The window waits for a lookup, so one action may keep it waiting this long
 // at most, and a connection gets this long to come about.
 inline constexpr std::chrono::milliseconds weather_action_limit{8000};
@@ -31,6 +19,21 @@ inline constexpr std::chrono::milliseconds weather_connect_limit{4000};
 inline constexpr std::size_t weather_body_limit = 64 * 1024;
 // Redirects are followed this often, and only within the configured host.
 inline constexpr int weather_redirect_limit = 3;
+
+// Where the weather lookup asks. The program fills it from the build settings;
+// tests hand in a local server and the certificate of their own authority.
+struct WeatherEndpoint {
+    std::string host;    // host name, optionally with ":port"
+    std::string api_key; // secret: never printed, traced or shown
+    std::string ca_file; // PEM file of trusted roots; empty: the system's roots
+    // Within the action's deadline, a connection (name lookup included) must
+    // come about this soon; tests shorten it rather than wait it out.
+    std::chrono::milliseconds connect_limit = weather_connect_limit;
+};
+
+// The moment by which a user action's lookups must have ended, however many it
+// makes: a search and its fallback share one.
+using LookupDeadline = std::chrono::steady_clock::time_point;
 
 // The deadline of an action that starts now.
 LookupDeadline weather_deadline();

@@ -49,8 +49,7 @@ style::Label text_look(const ReportWidget& row)
     return {.font_pt = row.font_pt,
             .colour = palette::white,
             .weight = row.weight,
-            .border_none = true,
-            .text_align = "left"};
+            .border_none = true};
 }
 
 QLabel* make_label(QWidget* parent, const ReportWidget& row)
@@ -77,9 +76,8 @@ QLabel* make_notice(QWidget* parent)
     // At 20 pt bold the notice is a little wider than its 300 pixels: it wraps
     // onto two lines rather than losing its first and last letters.
     label->setWordWrap(true);
-    TextFit::show(
-        label, QStringLiteral("LEIDER KEIN INTERNET"),
-        {.font_pt = 20, .colour = palette::white, .weight = "bold", .text_align = "center"});
+    TextFit::show(label, QStringLiteral("LEIDER KEIN INTERNET"),
+                  {.font_pt = 20, .colour = palette::white, .weight = "bold"});
     return label;
 }
 

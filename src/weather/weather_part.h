@@ -20,15 +20,15 @@ public:
     WeatherPart(QWidget* parent, const QString& city, const QString& fallback_city,
                 WeatherLookup lookup);
 
-    // Looks up the city in the text box; when that fails, the fallback city.
-    void search_city();
-
     const QString& city_name() const { return city_name_; }
 
     // The pictures and texts of the report, one per row of its table.
     static constexpr std::size_t report_size = 14;
 
 private:
+    // Click handler of "Suche Stadt", which only a panel with a report has:
+    // looks up the city in the text box; when that fails, the fallback city.
+    void search_city();
     std::optional<WeatherReport> look_up(LocalDateTime now, LookupDeadline deadline);
     void build_report_layout(const WeatherReport& report);
     void show_report(const WeatherReport& report);

@@ -1,5 +1,7 @@
+#include "constants/engine_constant.h"
 #include "constants/picture_description.h"
 #include "constants/quiz_constant.h"
+#include "constants/sail_constant.h"
 
 #include <QString>
 #include <QTest>
@@ -37,7 +39,8 @@ class TestQuizCatalogue : public QObject {
 private slots:
     void sets_data();
     void sets();
-    void answer_keys();
+    void picture_descriptions_data();
+    void picture_descriptions();
     void descriptions_keep_the_answer_out_data();
     void descriptions_keep_the_answer_out();
 };
@@ -96,29 +99,41 @@ void TestQuizCatalogue::sets()
     QCOMPARE(line_breaks, row.line_breaks);
 }
 
-// The answer key, question by question: one accepted option each, except
-// question 8 of quiz 2, which takes A and C but not B.
-void TestQuizCatalogue::answer_keys()
+void TestQuizCatalogue::picture_descriptions_data()
 {
-    const std::array<std::array<const char*, 10>, 4> keys{{
-        {"A", "A", "A", "C", "C", "C", "C", "B", "B", "B"},
-        {"B", "A", "A", "C", "B", "C", "A", "AC", "B", "A"},
-        {"B", "A", "A", "C", "C", "A", "B", "A", "B", "A"},
-        {"A", "A", "A", "C", "C", "C", "C", "B", "B", "B"},
-    }};
-    for (std::size_t quiz = 0; quiz < quizzes.size(); ++quiz) {
-        for (std::size_t i = 0; i < 10; ++i) {
-            const OptionSet accepted = quizzes[quiz].set->answerAccepted[i];
-            QString letters;
-            for (Option option : all_options)
-                if (accepted.contains(option))
-                    letters += QChar(u'A' + int(option));
-            const QString where =
-                QStringLiteral("%1 question %2").arg(QLatin1String(quizzes[quiz].name)).arg(i + 1);
-            QVERIFY2(letters == QLatin1String(keys[quiz][i]),
-                     qPrintable(where + QLatin1String(": ") + letters));
-        }
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<const TopicList*>("lesson"); // none: no lesson shows it
+    QTest::addColumn<int>("entry");
+    QTest::newRow("second sail picture")
+        << "media/UnterSegel/Wind/amWind.png" << &sail_constant::listOne << 1;
+    QTest::newRow("last sail picture")
+        << "media/UnterSegel/Achtung/w015.png" << &sail_constant::listFive << 14;
+    QTest::newRow("first engine picture")
+        << "media/UnterMotor/Ausweichen/boat1.png" << &engine_constant::listOne << 0;
+    QTest::newRow("last engine picture")
+        << "media/UnterMotor/Schleusen/seas3.png" << &engine_constant::listFive << 2;
+    QTest::newRow("no lesson picture")
+        << "media/Quiz/quizRestart.png" << static_cast<const TopicList*>(nullptr) << 0;
+    QTest::newRow("part of a lesson picture's path")
+        << "media/UnterSegel/Wind/amWind" << static_cast<const TopicList*>(nullptr) << 0;
+}
+
+// A picture is described in the words its lesson gives it beside that very
+// entry, and a path that no lesson shows has no description.
+void TestQuizCatalogue::picture_descriptions()
+{
+    QFETCH(QString, picture);
+    QFETCH(const TopicList*, lesson);
+    QFETCH(int, entry);
+    const QByteArray path = picture.toUtf8();
+    const char* described =
+        picture_description(std::string_view(path.constData(), std::size_t(path.size())));
+    if (!lesson) {
+        QCOMPARE(described, nullptr);
+        return;
     }
+    QCOMPARE(QString::fromUtf8(lesson->image[std::size_t(entry)]), picture);
+    QCOMPARE(decoded(described), decoded(lesson->image_describe[std::size_t(entry)]));
 }
 
 // A quiz picture is described to a screen reader in the words of its lesson.

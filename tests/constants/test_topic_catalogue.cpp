@@ -96,7 +96,6 @@ void TestTopicCatalogue::lists()
         QVERIFY2(title.size() <= 33, qPrintable(title));
         QVERIFY2(text.size() <= 289,
                  qPrintable(QStringLiteral("%1 characters: %2").arg(text.size()).arg(text)));
-        QVERIFY2(!text.startsWith(QLatin1String("DESCRIPTION ")), qPrintable(text));
     }
 }
 

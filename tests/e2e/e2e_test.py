@@ -144,6 +144,45 @@ def check_lintian(package):
     print("ok: lintian has no error or warning", flush=True)
 
 
+def check_package_fields(package):
+    """What the package promises beyond the shared-library scan: libcurl is
+    opened at run time, so its dependency is declared by hand, at the version
+    that can end a lookup held up by a name server."""
+    fields = {}
+    for name in ("Depends", "Recommends"):
+        value = subprocess.run(["dpkg-deb", "-f", package, name], capture_output=True,
+                               text=True, check=True).stdout
+        fields[name] = [item.strip() for item in value.split(",")]
+    for name, wanted in (("Depends", "libcurl4 (>= 7.87)"), ("Depends", "fonts-liberation"),
+                         ("Recommends", "ca-certificates")):
+        if wanted not in fields[name]:
+            fail(f"the package does not declare {name}: {wanted} ({', '.join(fields[name])})")
+    print("ok: the package depends on libcurl4 (>= 7.87) and fonts-liberation", flush=True)
+
+
+def check_hardening(program):
+    """The packaged program is built as Debian hardens its own: relocations
+    resolved at start and then read-only (full RELRO), a stack protector, and
+    checked buffer functions."""
+    dynamic = subprocess.run(["readelf", "--dynamic", "--wide", program], capture_output=True,
+                             text=True, check=True).stdout
+    segments = subprocess.run(["readelf", "--segments", "--wide", program],
+                              capture_output=True, text=True, check=True).stdout
+    symbols = subprocess.run(["readelf", "--dyn-syms", "--wide", program], capture_output=True,
+                             text=True, check=True).stdout
+    flags = [line for line in dynamic.splitlines() if "(FLAGS" in line]
+    if not any("BIND_NOW" in line or " NOW" in line for line in flags):
+        fail(f"the packaged program is not linked with -z now: {flags}")
+    if "GNU_RELRO" not in segments:
+        fail("the packaged program has no read-only relocations (-z relro)")
+    if "__stack_chk_fail" not in symbols:
+        fail("the packaged program has no stack protector")
+    if "_chk@" not in symbols.replace("__stack_chk_fail@", ""):
+        fail("the packaged program uses no checked buffer function (_FORTIFY_SOURCE)")
+    print("ok: the packaged program has full RELRO, a stack protector and checked functions",
+          flush=True)
+
+
 def unpack_package(package, scratch):
     """Unpacks the package as dpkg would lay it out; returns its usr folder.
 
@@ -367,7 +406,7 @@ def main():
     parser.add_argument("--build-dir", required=True)
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "import", "desktop-file-validate", "appstreamcli",
-                 "cpack", "dpkg-deb"):
+                 "cpack", "dpkg-deb", "readelf"):
         if shutil.which(tool) is None:
             fail(f"{tool} is not installed")
 
@@ -386,8 +425,10 @@ def main():
 
         print("-- the Debian package", flush=True)
         package = build_package(args.build_dir, scratch)
+        check_package_fields(package)
         check_lintian(package)
         packaged = os.path.join(unpack_package(package, scratch), "bin", "bojaro")
+        check_hardening(os.path.realpath(packaged))
 
         xvfb, display = start_xvfb()
         if not display:

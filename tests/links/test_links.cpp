@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QUrl>
 
@@ -45,6 +47,8 @@ private slots:
     void initTestCase() { use_built_media(); }
     void link_buttons_data();
     void link_buttons();
+    void look_data();
+    void look();
     void version_and_tip_text();
 };
 
@@ -112,6 +116,82 @@ void TestLinks::link_buttons()
 
     QVERIFY(click(b)); // every click opens the target again
     QCOMPARE(catcher.urls.size(), 2);
+}
+
+void TestLinks::look_data()
+{
+    QTest::addColumn<bool>("tip_panel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("font_pt");         // 0: a picture
+    QTest::addColumn<Qt::Alignment>("align"); // of a text label
+    QTest::addColumn<QSize>("icon");          // of a button
+    QTest::addColumn<int>("padding");         // of a button
+    QTest::addColumn<QColor>("fill");         // of a button
+    const Qt::Alignment none;
+    const QColor settings(0xAF, 0x52, 0xDE);
+    const QSize settings_icon(35, 60);
+    QTest::newRow("bug report") << false << "button_bug_report" << QRect(140, 30, 280, 50) << 16
+                                << none << settings_icon << 10 << settings;
+    QTest::newRow("web") << false << "button_bojaro_web" << QRect(140, 110, 280, 50) << 16 << none
+                         << settings_icon << 10 << settings;
+    QTest::newRow("twitter") << false << "button_bojaro_twitter" << QRect(140, 190, 280, 50) << 16
+                             << none << settings_icon << 10 << settings;
+    QTest::newRow("other apps") << false << "button_other_apps" << QRect(140, 270, 280, 50) << 16
+                                << none << settings_icon << 10 << settings;
+    QTest::newRow("apple") << false << "button_apple_bojaro" << QRect(140, 350, 280, 50) << 16
+                           << none << settings_icon << 5 << settings;
+    QTest::newRow("version") << false << "label_version" << QRect(140, 420, 280, 50) << 14
+                             << Qt::Alignment(Qt::AlignCenter) << QSize() << 0 << QColor();
+    QTest::newRow("banner") << true << "label_image" << QRect(40, 25, 120, 450) << 0 << none
+                            << QSize() << 0 << QColor();
+    QTest::newRow("tip page") << true << "donate_me_button" << QRect(215, 290, 300, 70) << 14
+                              << none << QSize(70, 70) << 10 << QColor(0xBF, 0xA6, 0x00);
+    QTest::newRow("rescue site") << true << "donate_seenot_button" << QRect(215, 390, 300, 70) << 14
+                                 << none << QSize(70, 70) << 10 << QColor(0x30, 0xB0, 0xC7);
+    QTest::newRow("tip text") << true << "label_text" << QRect(215, 35, 300, 200) << 13
+                              << Qt::Alignment(Qt::AlignJustify | Qt::AlignTop) << QSize() << 0
+                              << QColor();
+}
+
+// Where each widget of the two link panels stands, how large it writes, how a
+// label aligns its text, and how a link button is drawn: its padding, its
+// fill right of the caption, and its corners rounded by 8 pixels (a larger
+// radius would leave the point 3, 3 outside).
+void TestLinks::look()
+{
+    QFETCH(bool, tip_panel);
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(int, font_pt);
+    QFETCH(Qt::Alignment, align);
+    QFETCH(QSize, icon);
+    QFETCH(int, padding);
+    QFETCH(QColor, fill);
+    std::unique_ptr<QWidget> panel;
+    if (tip_panel)
+        panel = std::make_unique<DonatePart>(nullptr);
+    else
+        panel = std::make_unique<SettingPart>(nullptr);
+    panel->show();
+    auto* widget = panel->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), rect);
+    if (font_pt != 0)
+        QCOMPARE(widget->font().pointSize(), font_pt);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
+        QCOMPARE(label->alignment(), align);
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (!button)
+        return;
+    QCOMPARE(button->iconSize(), icon);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    QCOMPARE(button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+             button->rect().adjusted(padding, padding, -padding, -padding));
+    const QImage drawn = button->grab().toImage();
+    QCOMPARE(drawn.pixelColor(button->width() - 8, button->height() / 2), fill);
+    QCOMPARE(drawn.pixelColor(3, 3), fill);
 }
 
 void TestLinks::version_and_tip_text()

@@ -7,11 +7,14 @@
 #include "main/style.h"
 #include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_page.h"
+#include "support/quiz_key.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -61,20 +64,33 @@ QuizPage* quiz_page(const MainWindow& window)
     return panel ? qobject_cast<QuizPage*>(panel->page()) : nullptr;
 }
 
-// Pixels of the focus ring's colour in a widget as drawn.
-int ring_pixels(QWidget* widget)
+// Where a widget as drawn has pixels of the focus ring's colour.
+QList<QPoint> ring_points(QWidget* widget)
 {
     const QImage image = widget->grab().toImage();
     const QColor ring(palette::focus_ring);
-    int count = 0;
+    QList<QPoint> out;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            count += std::abs(c.red() - ring.red()) < 30 &&
-                     std::abs(c.green() - ring.green()) < 30 &&
-                     std::abs(c.blue() - ring.blue()) < 30;
+            if (std::abs(c.red() - ring.red()) < 30 && std::abs(c.green() - ring.green()) < 30 &&
+                std::abs(c.blue() - ring.blue()) < 30)
+                out << QPoint(x, y);
         }
-    return count;
+    return out;
+}
+
+int ring_pixels(QWidget* widget)
+{
+    return int(ring_points(widget).size());
+}
+
+// The rectangle the style gives a button's focus, its contents.
+QRect focus_rect(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
 }
 
 } // namespace
@@ -91,6 +107,7 @@ private slots:
     void pager_by_keyboard();
     void focus_ring_shows_after_tab_data();
     void focus_ring_shows_after_tab();
+    void no_ring_after_a_click();
 };
 
 void TestKeyboard::initTestCase()
@@ -173,18 +190,19 @@ void TestKeyboard::quiz_run_by_keyboard_alone()
         expected << QString::number(q + 1);
     }
     // The end screen: the focus stays on the continue button, now "Neustart".
-    QCOMPARE(page->num_index(), 11);
+    QCOMPARE(page->run().screen(), QuizRun::Screen::Finished);
     QCOMPARE(focused_name(), QStringLiteral("quiz_check_button"));
     QCOMPARE(page->findChild<QPushButton*>("quiz_check_button")->text(),
              QStringLiteral("Neustart"));
     QCOMPARE(page->findChild<QLabel*>("label_answers")->text(),
              QStringLiteral("Leichte Fragen: 3 von 10 korrekt"));
     press(Qt::Key_Space); // the restart screen
-    QCOMPARE(page->num_index(), -1);
+    QCOMPARE(page->run().screen(), QuizRun::Screen::Restarted);
     QCOMPARE(focused_name(), QStringLiteral("quiz_check_button"));
     press(Qt::Key_Return); // question 1 of a new run
     expected << "0";
-    QCOMPARE(page->num_index(), 0);
+    QCOMPARE(page->run().screen(), QuizRun::Screen::Asking);
+    QCOMPARE(page->run().num_index(), 0);
     QCOMPARE(focused_name(), QStringLiteral("button_answer_one"));
     // The run is still the page shown: no key press reached a section button.
     QCOMPARE(quiz_page(shown.window), page);
@@ -271,6 +289,31 @@ void TestKeyboard::focus_ring_shows_after_tab()
     QVERIFY(tab_to(qPrintable(button)));
     QVERIFY2(ring_pixels(target) > before + 40,
              qPrintable(QStringLiteral("%1 ring pixels").arg(ring_pixels(target) - before)));
+    // Around the contents, not across them, within the button's own edge.
+    QRect ring;
+    for (const QPoint& point : ring_points(target))
+        ring |= QRect(point, QSize(1, 1));
+    const QRect around =
+        focus_rect(target).adjusted(-2, -2, 2, 2) & target->rect().adjusted(2, 2, -2, -2);
+    QVERIFY2(ring.contains(around), qPrintable(QStringLiteral("ring %1,%2 %3x%4")
+                                                   .arg(ring.x())
+                                                   .arg(ring.y())
+                                                   .arg(ring.width())
+                                                   .arg(ring.height())));
+}
+
+// A click gives the button the focus without a ring: only the keyboard shows it.
+void TestKeyboard::no_ring_after_a_click()
+{
+    TraceCapture trace;
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    auto* forward = shown.window.findChild<QPushButton*>("button_forward");
+    const int before = ring_pixels(forward);
+    QVERIFY(click(forward));
+    QCOMPARE(focused(), forward);
+    QVERIFY2(ring_pixels(forward) <= before + 40,
+             qPrintable(QStringLiteral("%1 ring pixels").arg(ring_pixels(forward) - before)));
 }
 
 QTEST_MAIN(TestKeyboard)

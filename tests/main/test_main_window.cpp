@@ -1,10 +1,13 @@
 #include "build_settings.h"
+#include "local_weather_server.h"
 #include "main/accessible_group.h"
 #include "main/application.h"
 #include "main/main_window.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -17,21 +20,42 @@ QList<QWidget*> panels(const MainWindow& window)
             out.append(child);
     return out;
 }
+
+// The extent of the pixels drawn in `colour`.
+QRect drawn_in(QWidget* widget, const QColor& colour)
+{
+    const QImage image = widget->grab().toImage();
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { use_built_media(); }
+    void initTestCase();
     void window_is_fixed();
     void app_id_names_the_launcher();
+    void start_up_sets_icon_and_font();
     void start_shows_sail_panel_silently();
     void section_buttons_data();
     void section_buttons();
     void section_click_traces_then_builds_fresh_panel_data();
     void section_click_traces_then_builds_fresh_panel();
     void one_panel_after_many_clicks();
+    void weather_settings_of_the_build();
+    void weather_section_asks_its_service();
 };
+
+void TestMainWindow::initTestCase()
+{
+    use_built_media();
+    prepare_application(); // as start-up does
+}
 
 void TestMainWindow::window_is_fixed()
 {
@@ -55,6 +79,18 @@ void TestMainWindow::app_id_names_the_launcher()
     QCOMPARE(QGuiApplication::desktopFileName(), id.chopped(version.size()));
 }
 
+// Start-up's icon of the application, from media/icon.ico without the 256-pixel
+// image that only file browsers use; and its font, in the family the buttons
+// use, which every label inherits.
+void TestMainWindow::start_up_sets_icon_and_font()
+{
+    const MainWindow window;
+    QCOMPARE(window.windowIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    QCOMPARE(window.panel()->findChild<QLabel*>("label_text")->font().family(),
+             QStringLiteral("Arial"));
+}
+
 void TestMainWindow::start_shows_sail_panel_silently()
 {
     TraceCapture trace;
@@ -76,21 +112,33 @@ void TestMainWindow::section_buttons_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("rect");
-    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70);
-    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70);
-    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70);
-    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70);
-    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70);
-    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70);
+    QTest::addColumn<QColor>("border");
+    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70)
+                          << QColor(0xEB, 0x3B, 0x5A);
+    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70)
+                            << QColor(0xFF, 0x3B, 0x30);
+    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70)
+                          << QColor(0xFF, 0x95, 0x00);
+    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70)
+                             << QColor(0x34, 0xC7, 0x59);
+    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70)
+                              << QColor(0xAF, 0x52, 0xDE);
+    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70)
+                         << QColor(0x30, 0xB0, 0xC7);
 }
 
+// Each button is framed in its section's colour, 180 x 70 pixels: the sail
+// button is 200 wide but keeps 20 of them free on its right.
 void TestMainWindow::section_buttons()
 {
     QFETCH(int, index);
     QFETCH(QString, caption);
     QFETCH(QRect, rect);
+    QFETCH(QColor, border);
     MainWindow window;
+    window.show();
     QPushButton* button = window.section_button(index);
+    QCOMPARE(drawn_in(button, border), QRect(0, 0, 180, 70));
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), rect);
     QCOMPARE(button->iconSize(), QSize(40, 40));
@@ -99,22 +147,24 @@ void TestMainWindow::section_buttons()
     QVERIFY2(!button->icon().isNull(), "section icon missing from the media tree");
 }
 
-// The weather section is left to its own tests: building it makes a lookup.
+// The weather section has its own test below: building it makes a lookup.
 void TestMainWindow::section_click_traces_then_builds_fresh_panel_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("trace_line");
     QTest::addColumn<QString>("panel_name");
+    QTest::addColumn<QColor>("frame");
     QTest::newRow("sail") << 0 << "Button Sail Clicked!"
-                          << "SailPart";
+                          << "SailPart" << QColor(0xEB, 0x3B, 0x5A);
+    // The engine panel is framed in the sail colour.
     QTest::newRow("engine") << 1 << "Button Engine Clicked!"
-                            << "EnginePart";
+                            << "EnginePart" << QColor(0xEB, 0x3B, 0x5A);
     QTest::newRow("quiz") << 2 << "Button Quizze Clicked!"
-                          << "QuizPart";
+                          << "QuizPart" << QColor(0xFF, 0x95, 0x00);
     QTest::newRow("settings") << 4 << "Button Settings Clicked!"
-                              << "SettingPart";
+                              << "SettingPart" << QColor(0xAF, 0x52, 0xDE);
     QTest::newRow("tip") << 5 << "Button Donate Clicked!"
-                         << "DonatePart";
+                         << "DonatePart" << QColor(0x30, 0xB0, 0xC7);
 }
 
 void TestMainWindow::section_click_traces_then_builds_fresh_panel()
@@ -122,6 +172,7 @@ void TestMainWindow::section_click_traces_then_builds_fresh_panel()
     QFETCH(int, index);
     QFETCH(QString, trace_line);
     QFETCH(QString, panel_name);
+    QFETCH(QColor, frame);
     MainWindow window;
     window.show();
     TraceCapture trace;
@@ -134,6 +185,8 @@ void TestMainWindow::section_click_traces_then_builds_fresh_panel()
     QCOMPARE(first->objectName(), panel_name);
     QCOMPARE(first->geometry(), QRect(250, 20, 570, 500));
     QVERIFY(first->isVisible());
+    // The frame down the panel's left edge, half-way up.
+    QCOMPARE(first->grab().toImage().pixelColor(1, 250), frame);
 
     // The same section again: a new panel, the old one gone.
     QVERIFY(click(window.section_button(index)));
@@ -153,6 +206,43 @@ void TestMainWindow::one_panel_after_many_clicks()
     QCOMPARE(panels(window).size(), 1);
     QCOMPARE(window.panel()->objectName(), QStringLiteral("SailPart"));
     QCOMPARE(trace.lines().size(), 35);
+}
+
+// Host, key and city each come from their own build setting.
+void TestMainWindow::weather_settings_of_the_build()
+{
+    const WeatherSettings settings = configured_weather_settings();
+    QCOMPARE(QByteArray::fromStdString(settings.endpoint.host),
+             QByteArray(build_settings::weather_host));
+    QCOMPARE(QByteArray::fromStdString(settings.endpoint.api_key),
+             QByteArray(build_settings::weather_api_key));
+    QVERIFY2(settings.endpoint.ca_file.empty(), "the system's roots are not the ones trusted");
+    QCOMPARE(settings.default_city, QString::fromUtf8(build_settings::default_city));
+}
+
+// "   Wetter" asks the window's service, with its key, for its default city, and
+// falls back to that city. The local service's "echo" city answers with the
+// query it received as the city's name.
+void TestMainWindow::weather_section_asks_its_service()
+{
+    const LocalWeatherServer server;
+    QVERIFY2(server.running(), qPrintable(server.error()));
+    MainWindow window({server.endpoint(), QStringLiteral("echo")});
+    window.show();
+    TraceCapture trace;
+    QVERIFY(click(window.section_button(3)));
+    const QString echo =
+        QStringLiteral("appid=%1&units=metric&q=echo").arg(QLatin1String(server.api_key));
+    auto* city = window.panel()->findChild<QLabel*>(QStringLiteral("label_city_name"));
+    QVERIFY2(city, "no report: the lookup failed");
+    QCOMPARE(city->text(), echo);
+
+    auto* box = window.panel()->findChild<QLineEdit*>(QStringLiteral("textbox"));
+    box->setText(QStringLiteral("Atlantis"));
+    city->clear();
+    QVERIFY(click(window.panel()->findChild<QPushButton*>(QStringLiteral("button_city"))));
+    QCOMPARE(box->text(), QStringLiteral("echo"));
+    QCOMPARE(city->text(), echo);
 }
 
 QTEST_MAIN(TestMainWindow)

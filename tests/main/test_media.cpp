@@ -4,6 +4,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -66,6 +67,8 @@ void TestMedia::not_a_picture()
     QVERIFY(load_icon(path).isNull());
 }
 
+// On a screen of one device pixel per logical pixel the plain file is read,
+// though a double-size rendering lies beside it.
 void TestMedia::regular_file_is_read()
 {
     QTemporaryDir root;
@@ -75,9 +78,16 @@ void TestMedia::regular_file_is_read()
     QImage image(10, 6, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(root.filePath(path), "PNG"));
+    QImage sharp(20, 12, QImage::Format_RGB32);
+    sharp.fill(Qt::blue);
+    QVERIFY(sharp.save(root.filePath(QStringLiteral("media/OtherIcons/back_icon@2x.png")), "PNG"));
     const MediaRootScope scope(root.path());
-    QCOMPARE(load_picture(path).size(), QSize(10, 6));
-    QVERIFY(!load_icon(path).isNull());
+    QCOMPARE(qApp->devicePixelRatio(), 1.0);
+    const QPixmap picture = load_picture(path);
+    QCOMPARE(picture.size(), QSize(10, 6));
+    QCOMPARE(picture.devicePixelRatio(), 1.0);
+    QCOMPARE(picture.toImage().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(load_icon(path).pixmap(QSize(10, 6)).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestMedia)

@@ -1,6 +1,7 @@
 // Every picture the program can ask for is in the built media tree, decodes,
 // and has the size the manifest declares; and nothing is rendered that nothing
 // asks for. What the program asks for is learnt by driving every screen.
+#include "main/application.h"
 #include "main/main_window.h"
 #include "main/media.h"
 #include "main/tabbed_panel.h"
@@ -44,7 +45,7 @@ void walk_tabs(TabbedPanel* panel)
         if (auto* quiz = qobject_cast<QuizPage*>(panel->page())) {
             // Ten questions, the end screen, the restart screen.
             for (int q = 0; q < 10; ++q) {
-                quiz->answer_one();
+                quiz->answer(Option::A);
                 quiz->check_answer();
             }
             quiz->check_answer();
@@ -76,6 +77,7 @@ void TestMediaTree::initTestCase()
     set_picture_observer([this](const QString& path) { requested_.insert(path); });
     TraceCapture trace;
 
+    prepare_application();
     MainWindow window;
     window.show();
     for (int section : {0, 1, 2, 4, 5}) {

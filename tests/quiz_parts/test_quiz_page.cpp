@@ -1,5 +1,6 @@
 #include "quiz_parts/quiz_pages.h"
 #include "support/picture_tree.h"
+#include "support/quiz_key.h"
 #include "support/test_support.h"
 
 #include <QKeySequence>
@@ -8,57 +9,23 @@
 #include <QTest>
 
 #include <array>
-#include <cstring>
 #include <memory>
 
 namespace {
 
 struct QuizRow {
-    const char* name;
     const QuizPageConfig* config;
     const char* title;
     const char* prefix;
-    std::array<const char*, 10> key; // accepted letters of questions 1 to 10
+    const QuizKey& key;
 };
 
 const std::array<QuizRow, 4> quizzes{{
-    {"quiz1",
-     &quiz_pages::QuizOne,
-     "Quiz Eins",
-     "Leichte Fragen",
-     {"A", "A", "A", "C", "C", "C", "C", "B", "B", "B"}},
-    {"quiz2",
-     &quiz_pages::QuizTwo,
-     "Quiz Zwei",
-     "Schwere Fragen",
-     {"B", "A", "A", "C", "B", "C", "A", "AC", "B", "A"}},
-    {"quiz3",
-     &quiz_pages::QuizThree,
-     "Quiz Drei",
-     "Extreme Fragen",
-     {"B", "A", "A", "C", "C", "A", "B", "A", "B", "A"}},
-    {"quiz4",
-     &quiz_pages::QuizFour,
-     "Quiz Vier",
-     "Extra Fragen",
-     {"A", "A", "A", "C", "C", "C", "C", "B", "B", "B"}},
+    {&quiz_pages::QuizOne, "Quiz Eins", "Leichte Fragen", quiz_keys[0]},
+    {&quiz_pages::QuizTwo, "Quiz Zwei", "Schwere Fragen", quiz_keys[1]},
+    {&quiz_pages::QuizThree, "Quiz Drei", "Extreme Fragen", quiz_keys[2]},
+    {&quiz_pages::QuizFour, "Quiz Vier", "Extra Fragen", quiz_keys[3]},
 }};
-
-constexpr char letters[] = "ABC";
-
-bool key_accepts(const QuizRow& row, int question, int option)
-{
-    return std::strchr(row.key[std::size_t(question)], letters[option]) != nullptr;
-}
-
-// The first option of `question` that the key accepts, or the first it rejects.
-int pick(const QuizRow& row, int question, bool accepted)
-{
-    for (int option = 0; option < 3; ++option)
-        if (key_accepts(row, question, option) == accepted)
-            return option;
-    return -1;
-}
 
 QString score(const QuizRow& row, int count)
 {
@@ -105,28 +72,21 @@ void expect_one_row(const Page& p, bool answers_shown)
 void expect_question(const Page& p, const PictureTree& tree, int q)
 {
     const auto i = std::size_t(q);
-    QCOMPARE(p.page.num_index(), q);
+    QCOMPARE(p.page.run().screen(), QuizRun::Screen::Asking);
+    QCOMPARE(p.page.run().num_index(), q);
     QCOMPARE(PictureTree::colour_of(p.image->pixmap()),
              tree.colour(QString::fromUtf8(p.set().questionImage[i])));
     QCOMPARE(p.question->text(), QString::fromUtf8(p.set().question[i]));
-    for (int option = 0; option < 3; ++option) {
-        const QString caption = p.options[std::size_t(option)]->text();
+    const std::array<const char*, 3> written{p.set().answerA[i], p.set().answerB[i],
+                                             p.set().answerC[i]};
+    for (std::size_t option = 0; option < 3; ++option) {
+        const QString caption = p.options[option]->text();
         // Shown as written: an "&" is a character, not a shortcut mark.
         QVERIFY2(QKeySequence::mnemonic(caption).isEmpty(), qPrintable(caption));
         QCOMPARE(QString(caption).replace(QLatin1String("&&"), QLatin1String("&")),
-                 QString::fromUtf8(p.set().answer(i, all_options[std::size_t(option)])));
+                 QString::fromUtf8(written[option]));
     }
     CHECKED(expect_one_row(p, true));
-}
-
-// Answers questions 1 … q with option A, leaving question q + 1 on screen.
-void advance_to(Page& p, int q)
-{
-    for (int k = 0; k < q; ++k) {
-        QVERIFY(click(p.options[0]));
-        QVERIFY(click(p.next));
-    }
-    QCOMPARE(p.page.num_index(), q);
 }
 
 } // namespace
@@ -137,11 +97,11 @@ private slots:
     void initTestCase();
     void cleanupTestCase() { tree_.reset(); }
     void construction();
-    void answer_key_data();
-    void answer_key();
+    void first_question_as_written();
+    void layout_data();
+    void layout();
     void full_run_data();
     void full_run();
-    void answers_need_a_question();
 
 private:
     std::unique_ptr<PictureTree> tree_;
@@ -164,59 +124,75 @@ void TestQuizPage::construction()
         QCOMPARE(p.page.objectName(), QLatin1String(row.config->name));
         QCOMPARE(p.info->text(), QString::fromUtf8(row.title));
         QCOMPARE(p.answers->text(), score(row, 0));
-        QCOMPARE(p.page.answer_index(), 0);
+        QCOMPARE(p.page.run().answer_index(), 0);
+        QCOMPARE(&p.page.run().set(), row.key.set);
         QCOMPARE(p.next->text(), QStringLiteral("  Weiter ..."));
         CHECKED(expect_question(p, *tree_, 0));
         QVERIFY(trace.lines().isEmpty());
     }
 }
 
-void TestQuizPage::answer_key_data()
+// Quiz 1 opens with its options as written, each on its own button.
+void TestQuizPage::first_question_as_written()
 {
-    QTest::addColumn<int>("quiz");
-    QTest::addColumn<int>("question");
-    QTest::addColumn<int>("option");
-    for (int quiz = 0; quiz < 4; ++quiz)
-        for (int question = 0; question < 10; ++question)
-            for (int option = 0; option < 3; ++option)
-                QTest::addRow("%s q%d %c", quizzes[std::size_t(quiz)].name, question + 1,
-                              letters[option])
-                    << quiz << question << option;
+    const Page p(quizzes[0]);
+    QCOMPARE(p.options[0]->text(), QStringLiteral("A - Am Wind!"));
+    QCOMPARE(p.options[1]->text(), QStringLiteral("B - Halber Wind!"));
+    QCOMPARE(p.options[2]->text(), QStringLiteral("C - Im Wind!"));
 }
 
-// Every option of every question: an accepted one adds one to the score and
-// writes nothing, any other writes "Error" and leaves the score alone.
-void TestQuizPage::answer_key()
+void TestQuizPage::layout_data()
 {
-    QFETCH(int, quiz);
-    QFETCH(int, question);
-    QFETCH(int, option);
-    const QuizRow& row = quizzes[std::size_t(quiz)];
-    const bool accepted = key_accepts(row, question, option);
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("font_pt");         // 0: a picture, no text
+    QTest::addColumn<Qt::Alignment>("align"); // of a text label
+    QTest::addColumn<QColor>("fill");         // of a button, right of its caption
+    const Qt::Alignment none;
+    const QColor quiz(0xFF, 0x95, 0x00);
+    QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none << QColor();
+    QTest::newRow("score line") << "label_answers" << QRect(152, 240, 220, 20) << 10
+                                << Qt::Alignment(Qt::AlignCenter) << QColor();
+    // Justified as a horizontal flag only, so the text starts at the top edge.
+    QTest::newRow("question") << "label_question" << QRect(110, 260, 300, 260) << 11
+                              << Qt::Alignment(Qt::AlignJustify | Qt::AlignTop) << QColor();
+    QTest::newRow("title") << "label_info" << QRect(148, 0, 220, 20) << 12
+                           << Qt::Alignment(Qt::AlignCenter) << QColor();
+    QTest::newRow("answer A") << "button_answer_one" << QRect(0, 310, 255, 40) << 10 << none
+                              << quiz;
+    QTest::newRow("answer B") << "button_answer_two" << QRect(275, 310, 255, 40) << 10 << none
+                              << quiz;
+    QTest::newRow("answer C") << "button_answer_three" << QRect(0, 360, 255, 40) << 10 << none
+                              << quiz;
+    QTest::newRow("continue") << "quiz_check_button" << QRect(275, 360, 200, 40) << 12 << none
+                              << QColor(0x7E, 0xD3, 0x21);
+}
 
-    Page p(row);
-    TraceCapture trace;
-    CHECKED(advance_to(p, question));
-    const int before = p.page.answer_index();
-    trace.take();
-
-    QVERIFY(click(p.options[std::size_t(option)]));
-
-    QCOMPARE(p.page.answer_index(), before + (accepted ? 1 : 0));
-    QCOMPARE(p.answers->text(), score(row, p.page.answer_index()));
-    QCOMPARE(trace.take(), accepted ? QStringList() : QStringList{QStringLiteral("Error")});
-    CHECKED(expect_one_row(p, false));
+// Where each widget stands, how large it writes, how a label aligns its text
+// and in which colour a button is filled.
+void TestQuizPage::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(int, font_pt);
+    QFETCH(Qt::Alignment, align);
+    QFETCH(QColor, fill);
+    Page p(quizzes[1]);
+    auto* widget = p.page.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), rect);
+    if (font_pt != 0)
+        QCOMPARE(widget->font().pointSize(), font_pt);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
+        QCOMPARE(label->alignment(), align);
+    if (fill.isValid())
+        QCOMPARE(widget->grab().toImage().pixelColor(widget->width() - 8, widget->height() / 2),
+                 fill);
 }
 
 void TestQuizPage::full_run_data()
 {
-    QTest::addColumn<int>("quiz");
-    QTest::addColumn<bool>("accepted");
-    for (int quiz = 0; quiz < 4; ++quiz) {
-        const char* name = quizzes[std::size_t(quiz)].name;
-        QTest::addRow("%s all accepted", name) << quiz << true;
-        QTest::addRow("%s none accepted", name) << quiz << false;
-    }
+    add_quiz_run_rows();
 }
 
 // Two runs through the real buttons, with the end screen and the restart
@@ -238,31 +214,28 @@ void TestQuizPage::full_run()
             run == 0 ? QStringLiteral("  Weiter ...") : QStringLiteral("Weiter ...");
         for (int q = 0; q < 10; ++q) {
             CHECKED(expect_question(p, *tree_, q));
-            QVERIFY(click(p.options[std::size_t(pick(row, q, accepted))]));
+            const Option option = key_pick(row.key, q, accepted);
+            QVERIFY(click(p.options[std::size_t(option)]));
             QCOMPARE(trace.take(), accepted ? QStringList() : QStringList{QStringLiteral("Error")});
             CHECKED(expect_one_row(p, false));
             QCOMPARE(p.next->text(), caption);
             QCOMPARE(p.answers->text(), score(row, accepted ? q + 1 : 0));
-            if (QTest::currentTestFailed())
-                return;
 
             QVERIFY(click(p.next));
             QCOMPARE(trace.take(), QStringList{QString::number(q + 1)});
         }
 
         // End screen: question 10 stays up under the final score.
-        QCOMPARE(p.page.num_index(), 11);
+        QCOMPARE(p.page.run().screen(), QuizRun::Screen::Finished);
         QCOMPARE(p.next->text(), QStringLiteral("Neustart"));
         QCOMPARE(PictureTree::colour_of(p.image->pixmap()), tree_->colour(last_picture));
         QCOMPARE(p.question->text(), last_question);
         QCOMPARE(p.answers->text(), score(row, final_count));
-        QCOMPARE(p.page.answer_index(), final_count);
         CHECKED(expect_one_row(p, false));
 
         QVERIFY(click(p.next));
         QCOMPARE(trace.take(), QStringList());
-        QCOMPARE(p.page.num_index(), -1);
-        QCOMPARE(p.page.answer_index(), 0);
+        QCOMPARE(p.page.run().screen(), QuizRun::Screen::Restarted);
         QCOMPARE(p.next->text(), QStringLiteral("Weiter ..."));
         QCOMPARE(PictureTree::colour_of(p.image->pixmap()),
                  tree_->colour(QStringLiteral("media/Quiz/quizRestart.png")));
@@ -275,42 +248,6 @@ void TestQuizPage::full_run()
         QCOMPARE(trace.take(), QStringList{QStringLiteral("0")});
     }
     CHECKED(expect_question(p, *tree_, 0));
-}
-
-// The answer handlers are reachable without their buttons; where no question
-// waits for an answer they must neither count, nor trace, nor read the set.
-void TestQuizPage::answers_need_a_question()
-{
-    const QuizRow& row = quizzes[0];
-    TraceCapture trace;
-    Page p(row);
-
-    QVERIFY(click(p.options[0])); // accepted
-    trace.take();
-    p.page.answer_one();
-    p.page.answer_two();
-    QCOMPARE(p.page.answer_index(), 1);
-    QCOMPARE(trace.take(), QStringList());
-
-    for (int q = 0; q < 10; ++q) {
-        if (q > 0)
-            QVERIFY(click(p.options[0]));
-        QVERIFY(click(p.next));
-    }
-    QCOMPARE(p.page.num_index(), 11);
-    p.page.answer_three();
-    QVERIFY(click(p.next));
-    QCOMPARE(p.page.num_index(), -1);
-    p.page.answer_one();
-    QCOMPARE(p.page.answer_index(), 0);
-    QCOMPARE(p.answers->text(), score(row, 0));
-    trace.take();
-
-    // Nor does the continue handler skip a question that waits for its answer.
-    QVERIFY(click(p.next));
-    p.page.check_answer();
-    QCOMPARE(p.page.num_index(), 0);
-    QCOMPARE(trace.take(), QStringList{QStringLiteral("0")});
 }
 
 QTEST_MAIN(TestQuizPage)

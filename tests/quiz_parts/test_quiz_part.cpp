@@ -3,6 +3,7 @@
 #include "quiz_parts/quiz_page.h"
 #include "quiz_parts/quiz_part.h"
 #include "support/picture_tree.h"
+#include "support/quiz_key.h"
 #include "support/test_support.h"
 
 #include <QLabel>
@@ -63,8 +64,9 @@ void expect_fresh_page(const QuizPart& part, int tab)
     QuizPage* page = page_of(part);
     QVERIFY(page);
     QCOMPARE(page->objectName(), QLatin1String(row.page));
-    QCOMPARE(page->num_index(), 0);
-    QCOMPARE(page->answer_index(), 0);
+    QCOMPARE(page->run().screen(), QuizRun::Screen::Asking);
+    QCOMPARE(page->run().num_index(), 0);
+    QCOMPARE(page->run().answer_index(), 0);
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("label_info"))->text(),
              QString::fromUtf8(row.caption));
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("label_answers"))->text(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checked.h"
 #include "trace_capture.h"
 
 #include <QAbstractButton>
@@ -25,15 +26,6 @@ private:
 // A real mouse click in the middle of a visible button. Returns false, saying
 // why, when there is no such button or it is hidden: QVERIFY(click(button)).
 [[nodiscard]] bool click(QAbstractButton* button);
-
-// Runs a helper that checks with QCOMPARE or QVERIFY itself, and ends the
-// calling test function when the helper found a fault.
-#define CHECKED(call)                                                                              \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
 
 // One row per configured topic page, named after it, in the column "config"
 // (a const TopicPageConfig*).

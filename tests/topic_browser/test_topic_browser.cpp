@@ -55,6 +55,8 @@ private slots:
     void new_panel_starts_at_first_tab();
     void tab_click_data();
     void tab_click();
+    void layout_data();
+    void layout();
     void pager_walks_whole_list_data();
     void pager_walks_whole_list();
     void descriptions_fit_visible_lines_data() { pager_walks_whole_list_data(); }
@@ -94,37 +96,45 @@ void TestTopicBrowser::tab_click_data()
     QTest::addColumn<int>("entries");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("x");
+    QTest::addColumn<QRect>("headline");
+    QTest::addColumn<QString>("forward_icon");
     const QString s = QStringLiteral("media/OtherIcons/Sail/");
     const QString e = QStringLiteral("media/OtherIcons/Engine/");
+    const QRect narrow(152, 235, 220, 25);
+    // "Wind-Steuerbord vor Wind-Backbord" needs the room.
+    const QRect wide(110, 235, 300, 25);
+    const QString sail_arrow = QStringLiteral("media/OtherIcons/forward_icon.png");
+    const QString engine_arrow = QStringLiteral("media/OtherIcons/forwarde_icon.png");
     QTest::newRow("sail Wind") << Section::Sail << 0 << "Button Wind Clicked!"
-                               << "SailOne" << s + "wind_icon_active.png" << 5 << "Wind" << 10;
+                               << "SailOne" << s + "wind_icon_active.png" << 5 << "Wind" << 10
+                               << narrow << sail_arrow;
     QTest::newRow("sail Manöver") << Section::Sail << 1 << "Button Manoever Clicked!"
-                                  << "SailTwo" << s + "man_icon_active.png" << 6 << "Manöver"
-                                  << 118;
+                                  << "SailTwo" << s + "man_icon_active.png" << 6 << "Manöver" << 118
+                                  << narrow << sail_arrow;
     QTest::newRow("sail Regeln") << Section::Sail << 2 << "Button Rules Clicked!"
                                  << "SailThree" << s + "rules_icon_active.png" << 4 << "Regeln"
-                                 << 230;
+                                 << 230 << wide << sail_arrow;
     QTest::newRow("sail Lichter") << Section::Sail << 3 << "Button Lights Clicked!"
                                   << "SailFour" << s + "lightt_icon_active.png" << 3 << "Lichter"
-                                  << 335;
+                                  << 335 << narrow << sail_arrow;
     QTest::newRow("sail Gebote") << Section::Sail << 4 << "Button Gebote Clicked!"
                                  << "SailFive" << s + "rule_icon_active.png" << 15 << "Gebote"
-                                 << 440;
-    QTest::newRow("engine Regeln")
-        << Section::Engine << 0 << "Button Rules Clicked!"
-        << "EngineOne" << s + "wind_icon_active.png" << 3 << "Regeln" << 10;
-    QTest::newRow("engine Schiffe")
-        << Section::Engine << 1 << "Button Ships Clicked!"
-        << "EngineTwo" << e + "bolt_icon_active.png" << 10 << "Schiffe" << 110;
-    QTest::newRow("engine Signale")
-        << Section::Engine << 2 << "Button Signs Clicked!"
-        << "EngineThree" << e + "nosign_icon_active.png" << 11 << "Signale" << 216;
-    QTest::newRow("engine Brücken")
-        << Section::Engine << 3 << "Button Bridge Clicked!"
-        << "EngineFour" << e + "bridge_icon_active.png" << 5 << "Brücken" << 325;
-    QTest::newRow("engine Schleusen")
-        << Section::Engine << 4 << "Button Schleuse Clicked!"
-        << "EngineFive" << e + "square_icon_active.png" << 3 << "Schleusen" << 435;
+                                 << 440 << narrow << sail_arrow;
+    QTest::newRow("engine Regeln") << Section::Engine << 0 << "Button Rules Clicked!"
+                                   << "EngineOne" << s + "wind_icon_active.png" << 3 << "Regeln"
+                                   << 10 << narrow << engine_arrow;
+    QTest::newRow("engine Schiffe") << Section::Engine << 1 << "Button Ships Clicked!"
+                                    << "EngineTwo" << e + "bolt_icon_active.png" << 10 << "Schiffe"
+                                    << 110 << narrow << engine_arrow;
+    QTest::newRow("engine Signale") << Section::Engine << 2 << "Button Signs Clicked!"
+                                    << "EngineThree" << e + "nosign_icon_active.png" << 11
+                                    << "Signale" << 216 << narrow << engine_arrow;
+    QTest::newRow("engine Brücken") << Section::Engine << 3 << "Button Bridge Clicked!"
+                                    << "EngineFour" << e + "bridge_icon_active.png" << 5
+                                    << "Brücken" << 325 << narrow << engine_arrow;
+    QTest::newRow("engine Schleusen") << Section::Engine << 4 << "Button Schleuse Clicked!"
+                                      << "EngineFive" << e + "square_icon_active.png" << 3
+                                      << "Schleusen" << 435 << narrow << engine_arrow;
 }
 
 void TestTopicBrowser::tab_click()
@@ -137,6 +147,8 @@ void TestTopicBrowser::tab_click()
     QFETCH(int, entries);
     QFETCH(QString, caption);
     QFETCH(int, x);
+    QFETCH(QRect, headline);
+    QFETCH(QString, forward_icon);
     auto panel = make_panel(section);
     panel->show();
     QCOMPARE(panel->tab(index)->text(), caption);
@@ -151,9 +163,48 @@ void TestTopicBrowser::tab_click()
     QWidget* page = panel->page();
     QCOMPARE(page->objectName(), page_name);
     QCOMPARE(text_of(page, "label_info"), QStringLiteral("Von 1 bis %1").arg(entries));
+    QCOMPARE(page->findChild<QLabel*>("label_headline")->geometry(), headline);
+    QVERIFY(same_icon(arrow(page, "button_forward")->icon(), load_icon(forward_icon), {50, 50}));
     QVERIFY(same_icon(panel->tab(index)->icon(), load_icon(active_icon), {25, 25}));
     QVERIFY(!same_icon(panel->tab(other)->icon(), panel->tab(index)->icon(), {25, 25}));
     QVERIFY(!same_icon(panel->tab(other)->icon(), load_icon(active_icon), {25, 25}));
+}
+
+void TestTopicBrowser::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("font_pt");         // 0: a picture or an arrow
+    QTest::addColumn<Qt::Alignment>("align"); // of a text label
+    const Qt::Alignment none;
+    QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none;
+    QTest::newRow("description") << "label_text" << QRect(110, 260, 300, 260) << 11
+                                 << Qt::Alignment(Qt::AlignJustify | Qt::AlignTop);
+    QTest::newRow("position") << "label_info" << QRect(148, 0, 220, 20) << 10
+                              << Qt::Alignment(Qt::AlignCenter);
+    QTest::newRow("headline") << "label_headline" << QRect(152, 235, 220, 25) << 12
+                              << Qt::Alignment(Qt::AlignCenter);
+    QTest::newRow("forward") << "button_forward" << QRect(466, 340, 50, 50) << 0 << none;
+    QTest::newRow("back") << "button_back" << QRect(15, 340, 50, 50) << 0 << none;
+}
+
+// Where each widget of a lesson page stands, how large it writes and how a
+// label aligns its text.
+void TestTopicBrowser::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(int, font_pt);
+    QFETCH(Qt::Alignment, align);
+    TopicPage page(nullptr, topic_pages::EngineTwo);
+    page.show();
+    auto* widget = page.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), rect);
+    if (font_pt != 0)
+        QCOMPARE(widget->font().pointSize(), font_pt);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
+        QCOMPARE(label->alignment(), align);
 }
 
 void TestTopicBrowser::pager_walks_whole_list_data()

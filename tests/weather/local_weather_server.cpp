@@ -45,10 +45,12 @@ LocalWeatherServer::LocalWeatherServer()
     }
     const QJsonObject ready = QJsonDocument::fromJson(line).object();
     trusted_port_ = ready.value(QStringLiteral("trusted")).toInt();
+    other_port_ = ready.value(QStringLiteral("other_port")).toInt();
     untrusted_port_ = ready.value(QStringLiteral("untrusted")).toInt();
     wrong_name_port_ = ready.value(QStringLiteral("wrong_name")).toInt();
     ca_file_ = ready.value(QStringLiteral("ca")).toString();
-    if (trusted_port_ == 0 || untrusted_port_ == 0 || wrong_name_port_ == 0 || ca_file_.isEmpty())
+    if (trusted_port_ == 0 || other_port_ == 0 || untrusted_port_ == 0 || wrong_name_port_ == 0 ||
+        ca_file_.isEmpty())
         error_ = QStringLiteral("unexpected ready line from the weather test server: ") +
                  QString::fromUtf8(line);
 }

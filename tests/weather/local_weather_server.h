@@ -25,6 +25,8 @@ public:
 
     // A certificate for 127.0.0.1 from the authority the endpoint trusts.
     WeatherEndpoint endpoint() const { return at(trusted_port_); }
+    // The same certificate and answers on another port of the same host.
+    WeatherEndpoint other_port_endpoint() const { return at(other_port_); }
     // The right name, but an authority the endpoint does not know.
     WeatherEndpoint untrusted_endpoint() const { return at(untrusted_port_); }
     // The trusted authority, but a certificate for another host name.
@@ -41,6 +43,7 @@ private:
     QString error_;
     QString ca_file_;
     int trusted_port_ = 0;
+    int other_port_ = 0;
     int untrusted_port_ = 0;
     int wrong_name_port_ = 0;
 };

@@ -14,15 +14,39 @@ using namespace std::chrono;
 namespace {
 const LocalDateTime noon = local_days{2023y / 11 / 15} + 12h;
 
+// Time limits of a fraction of the real ones, so that a test that runs into
+// one does not wait out 8 or 4 seconds; weather_limits() pins the real ones.
+constexpr milliseconds short_limit{600};
 // What a lookup that runs into its time limit may take beyond it: the last
 // steps of ending a transfer, on a loaded machine.
 constexpr milliseconds margin{2000};
 
-enum class Certificate { Trusted, Untrusted, WrongName, SystemRoots };
+enum class Certificate { Trusted, OtherPort, Untrusted, WrongName, SystemRoots };
 
 std::optional<WeatherReport> fetch(const QString& city, const WeatherEndpoint& endpoint)
 {
     return fetch_weather(city, noon, weather_deadline(), endpoint);
+}
+
+LookupDeadline after(milliseconds limit)
+{
+    return steady_clock::now() + limit;
+}
+
+// Whether a lookup that took `took` ended at `limit`: not before it (give or
+// take the whole milliseconds that the limit and the clock are counted in), and
+// not more than the margin after it.
+bool ended_at(milliseconds took, milliseconds limit)
+{
+    if (took >= limit - milliseconds(5) && took <= limit + margin)
+        return true;
+    qWarning("took %lld ms, limit %lld ms", qlonglong(took.count()), qlonglong(limit.count()));
+    return false;
+}
+
+milliseconds since(const QElapsedTimer& clock)
+{
+    return milliseconds(clock.elapsed());
 }
 } // namespace
 
@@ -33,14 +57,15 @@ class TestWeatherLookup : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase() { server.reset(); }
+    void weather_limits();
     void answers_data();
     void answers();
     void report_from_the_service();
     void redirects_data();
     void redirects();
-    void silent_server_ends_at_the_limit();
-    void search_and_fallback_share_one_limit();
-    void silent_name_server_ends_at_the_limit();
+    void silent_server_ends_at_the_deadline();
+    void search_and_fallback_share_one_deadline();
+    void silent_name_server_ends_at_the_connect_limit();
     void request_url_keeps_three_keys_data();
     void request_url_keeps_three_keys();
     void query_string_data();
@@ -56,6 +81,20 @@ void TestWeatherLookup::initTestCase()
     QVERIFY2(server->running(), qPrintable(server->error()));
 }
 
+// 8 s for everything one action looks up, counted from the action's start; 4 s
+// for a connection to come about.
+void TestWeatherLookup::weather_limits()
+{
+    QCOMPARE(weather_action_limit.count(), 8000);
+    QCOMPARE(weather_connect_limit.count(), 4000);
+    QCOMPARE(WeatherEndpoint().connect_limit.count(), weather_connect_limit.count());
+    const steady_clock::time_point before = steady_clock::now();
+    const LookupDeadline deadline = weather_deadline();
+    const steady_clock::time_point after = steady_clock::now();
+    QVERIFY(deadline >= before + weather_action_limit);
+    QVERIFY(deadline <= after + weather_action_limit);
+}
+
 void TestWeatherLookup::answers_data()
 {
     QTest::addColumn<QString>("city");
@@ -63,6 +102,8 @@ void TestWeatherLookup::answers_data()
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<int>("lines"); // trace lines written, successful or not
     QTest::newRow("success") << "Rostock" << Certificate::Trusted << true << 3;
+    QTest::newRow("the same service on another port")
+        << "Rostock" << Certificate::OtherPort << true << 3;
     QTest::newRow("error object, status 404") << "Atlantis" << Certificate::Trusted << false << 1;
     QTest::newRow("complete answer, status 404") << "teapot" << Certificate::Trusted << true << 3;
     QTest::newRow("body not JSON") << "notjson" << Certificate::Trusted << false << 0;
@@ -71,6 +112,12 @@ void TestWeatherLookup::answers_data()
     QTest::newRow("body over the limit") << "oversize" << Certificate::Trusted << false << 0;
     QTest::newRow("body over the limit, no length")
         << "unannounced" << Certificate::Trusted << false << 0;
+    QTest::newRow("body of exactly 64 KiB") << "sized65536" << Certificate::Trusted << true << 3;
+    QTest::newRow("body a byte over 64 KiB") << "sized65537" << Certificate::Trusted << false << 0;
+    QTest::newRow("body of exactly 64 KiB, no length")
+        << "unsized65536" << Certificate::Trusted << true << 3;
+    QTest::newRow("body a byte over 64 KiB, no length")
+        << "unsized65537" << Certificate::Trusted << false << 0;
     QTest::newRow("deeply nested body") << "deep" << Certificate::Trusted << false << 0;
     QTest::newRow("unknown authority") << "Rostock" << Certificate::Untrusted << false << 0;
     QTest::newRow("certificate for another host")
@@ -88,6 +135,9 @@ void TestWeatherLookup::answers()
     WeatherEndpoint endpoint = server->endpoint();
     switch (certificate) {
     case Certificate::Trusted:
+        break;
+    case Certificate::OtherPort:
+        endpoint = server->other_port_endpoint();
         break;
     case Certificate::Untrusted:
         endpoint = server->untrusted_endpoint();
@@ -129,10 +179,16 @@ void TestWeatherLookup::redirects_data()
     QTest::addColumn<QString>("name"); // of the report; empty: the lookup fails
     QTest::newRow("same host") << "moved"
                                << "Rostock";
+    QTest::newRow("three in a row") << "hops3"
+                                    << "Rostock";
+    QTest::newRow("four in a row") << "hops4"
+                                   << "";
     QTest::newRow("another host name") << "elsewhere"
                                        << "";
     QTest::newRow("plain http") << "downgrade"
                                 << "";
+    QTest::newRow("another port") << "otherport"
+                                  << "";
     QTest::newRow("endless") << "loop"
                              << "";
 }
@@ -148,44 +204,44 @@ void TestWeatherLookup::redirects()
     QCOMPARE(trace.lines().size(), name.isEmpty() ? 0 : 3);
 }
 
-void TestWeatherLookup::silent_server_ends_at_the_limit()
+void TestWeatherLookup::silent_server_ends_at_the_deadline()
 {
     // The server would keep the request waiting for a minute.
     TraceCapture trace;
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!fetch(QStringLiteral("silent"), server->endpoint()));
-    QVERIFY2(milliseconds(clock.elapsed()) <= weather_action_limit + margin,
-             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!fetch_weather(QStringLiteral("silent"), noon, after(short_limit), server->endpoint()));
+    QVERIFY(ended_at(since(clock), short_limit));
     QVERIFY(trace.lines().isEmpty());
 }
 
-// A search that runs into the limit leaves its fallback no time of its own: the
-// two together keep the window waiting no longer than one lookup may.
-void TestWeatherLookup::search_and_fallback_share_one_limit()
+// A search that runs into the deadline leaves its fallback no time of its own:
+// the two together keep the window waiting no longer than one lookup may.
+void TestWeatherLookup::search_and_fallback_share_one_deadline()
 {
     TraceCapture trace;
     QElapsedTimer clock;
     clock.start();
-    const LookupDeadline deadline = weather_deadline();
+    const LookupDeadline deadline = after(short_limit);
     QVERIFY(!fetch_weather(QStringLiteral("silent"), noon, deadline, server->endpoint()));
     QVERIFY(!fetch_weather(QStringLiteral("Wismar"), noon, deadline, server->endpoint()));
-    QVERIFY2(milliseconds(clock.elapsed()) <= weather_action_limit + margin,
-             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(ended_at(since(clock), short_limit));
     // With time left, the same fallback is answered.
-    QVERIFY(fetch(QStringLiteral("Wismar"), server->endpoint()));
+    QVERIFY(fetch_weather(QStringLiteral("Wismar"), noon, after(short_limit), server->endpoint()));
 }
 
-void TestWeatherLookup::silent_name_server_ends_at_the_limit()
+// A name server that never answers ends the lookup when the connection has had
+// its time, long before the action's deadline.
+void TestWeatherLookup::silent_name_server_ends_at_the_connect_limit()
 {
     WeatherEndpoint endpoint = server->endpoint();
     endpoint.host = std::string(silent_host) + ":443";
+    endpoint.connect_limit = short_limit;
     TraceCapture trace;
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!fetch(QStringLiteral("Wismar"), endpoint));
-    QVERIFY2(milliseconds(clock.elapsed()) <= weather_action_limit + margin,
-             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(ended_at(since(clock), short_limit));
     QVERIFY(trace.lines().isEmpty());
 }
 

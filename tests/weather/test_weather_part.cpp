@@ -12,6 +12,8 @@
 
 #include <ctime>
 
+using std::chrono::steady_clock;
+
 namespace {
 
 const QRegularExpression date_line(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"));
@@ -161,7 +163,9 @@ void TestWeatherPart::construction()
 {
     FakeWeather weather;
     TraceCapture trace;
+    const steady_clock::time_point before = steady_clock::now();
     WeatherPart panel(nullptr, home, home, weather.lookup());
+    const steady_clock::time_point after = steady_clock::now();
     panel.resize(570, 500);
     panel.show();
 
@@ -170,6 +174,8 @@ void TestWeatherPart::construction()
     QVERIFY2(home_lookup(lines.mid(1)), qPrintable(lines.join(u'\n')));
     QCOMPARE(weather.calls().size(), std::size_t(1));
     QCOMPARE(weather.calls()[0].city, home);
+    QVERIFY(weather.calls()[0].deadline >= before + weather_action_limit);
+    QVERIFY(weather.calls()[0].deadline <= after + weather_action_limit);
 
     QCOMPARE(panel.minimumSize(), QSize(570, 500));
     // The panel is filled with the weather colour, frame and all.
@@ -237,10 +243,14 @@ void TestWeatherPart::search_falls_back()
     // The fallback city is the panel's own, whatever it was opened with.
     WeatherPart panel(nullptr, QStringLiteral("rostock"), home, weather.lookup());
     panel.show();
+    // Opened, the panel writes the city as the service does, here and in the box.
     QCOMPARE(label(panel, "label_city_name")->text(), QStringLiteral("Rostock"));
+    QCOMPARE(child<QLineEdit>(panel, "textbox")->text(), QStringLiteral("Rostock"));
 
     trace.take();
+    const steady_clock::time_point before = steady_clock::now();
     QVERIFY(search(panel, typed));
+    const steady_clock::time_point after = steady_clock::now();
     const QStringList lines = trace.lines();
     QCOMPARE(lines.size(), 1 + failed_lines + 3);
     QVERIFY(date_line.match(lines[0]).hasMatch());
@@ -250,15 +260,16 @@ void TestWeatherPart::search_falls_back()
     QCOMPARE(label(panel, "label_wind_degree")->text(), QStringLiteral("WSW"));
     QCOMPARE(panel.city_name(), home);
 
-    // The search and its fallback: the same moment and one shared time limit.
+    // The search and its fallback: the same moment and one shared time limit,
+    // counted from the click.
     const auto& calls = weather.calls();
     QCOMPARE(calls.size(), std::size_t(3));
     QCOMPARE(calls[1].city, typed);
     QCOMPARE(calls[2].city, home);
     QVERIFY(calls[1].now == calls[2].now);
     QVERIFY(calls[1].deadline == calls[2].deadline);
-    QVERIFY(calls[1].deadline - calls[1].now.time_since_epoch() != LookupDeadline());
-    QVERIFY(calls[1].deadline <= std::chrono::steady_clock::now() + weather_action_limit);
+    QVERIFY(calls[1].deadline >= before + weather_action_limit);
+    QVERIFY(calls[1].deadline <= after + weather_action_limit);
 }
 
 // Return in the text box searches as a click on "Suche Stadt" does, with the

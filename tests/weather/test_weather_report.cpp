@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -75,6 +76,15 @@ QByteArray without(const QString& path)
     return edited(path, {}, true);
 }
 
+// The complete answer with arrays in "base", nested so that the whole answer
+// is `levels` deep, its own object the first level.
+QByteArray nested_levels(int levels)
+{
+    const int arrays = levels - 1;
+    return answer().replace(R"("base":"stations")",
+                            R"("base":)" + QByteArray(arrays, '[') + "1" + QByteArray(arrays, ']'));
+}
+
 std::optional<WeatherReport> read(const QByteArray& body, LocalDateTime now = noon)
 {
     return read_weather_answer(std::string_view(body.constData(), std::size_t(body.size())), now);
@@ -119,6 +129,7 @@ private slots:
     void day_test();
     void complete_answer();
     void last_weather_entry_wins();
+    void sunrise_with_microseconds_data();
     void sunrise_with_microseconds();
     void computer_time_zone_data();
     void computer_time_zone();
@@ -126,7 +137,6 @@ private slots:
     void refused_answers();
     void plausible_edges_data();
     void plausible_edges();
-    void ordinary_nesting_is_read();
     void numbers_ignore_german_locale();
 };
 
@@ -211,18 +221,29 @@ void TestWeatherReport::compass_data()
 {
     QTest::addColumn<double>("degree");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0.0 << "°_°";
+    // Each border belongs to the sector below it; the next double above it is
+    // in the sector above.
+    struct Border {
+        double degree;
+        const char* below;
+        const char* above;
+    };
+    // clang-format off
+    const Border borders[] = {
+        {0, "°_°", "Nord"}, {11, "Nord", "NNO"}, {33, "NNO", "NO"}, {56, "NO", "ONO"},
+        {78, "ONO", "OST"}, {101, "OST", "OSO"}, {123, "OSO", "SO"}, {146, "SO", "SSO"},
+        {168, "SSO", "Süd"}, {191, "Süd", "SSW"}, {213, "SSW", "SW"}, {236, "SW", "WSW"},
+        {258, "WSW", "West"}, {281, "West", "WNW"}, {303, "WNW", "NW"}, {326, "NW", "NNW"},
+        {348, "NNW", "Nord"},
+    };
+    // clang-format on
+    for (const Border& border : borders) {
+        QTest::addRow("%g", border.degree) << border.degree << QString::fromUtf8(border.below);
+        QTest::addRow("just above %g", border.degree)
+            << std::nextafter(border.degree, 360.0) << QString::fromUtf8(border.above);
+    }
     QTest::newRow("-5") << -5.0 << "°_°";
-    QTest::newRow("1") << 1.0 << "Nord";
-    QTest::newRow("11") << 11.0 << "Nord";
-    QTest::newRow("11.5") << 11.5 << "NNO";
-    QTest::newRow("12") << 12.0 << "NNO";
-    QTest::newRow("78") << 78.0 << "ONO";
-    QTest::newRow("79") << 79.0 << "OST";
-    QTest::newRow("169") << 169.0 << "Süd";
     QTest::newRow("250") << 250.0 << "WSW";
-    QTest::newRow("348") << 348.0 << "NNW";
-    QTest::newRow("349") << 349.0 << "Nord";
     QTest::newRow("360") << 360.0 << "Nord";
 }
 
@@ -350,14 +371,34 @@ void TestWeatherReport::last_weather_entry_wins()
     QCOMPARE(trace.lines().value(1), QStringLiteral("701"));
 }
 
+void TestWeatherReport::sunrise_with_microseconds_data()
+{
+    QTest::addColumn<QByteArray>("sunrise");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a quarter second") << QByteArray("1700028000.25") << "2023-11-15 07:00:00.250000"
+                                      << "07:00 Uhr";
+    // Fractions are rounded to whole microseconds; one that rounds to a whole
+    // second is that second, also where the clocks go forward at 02:00.
+    QTest::newRow("rounded up to the next second")
+        << QByteArray("1700028000.9999998") << "2023-11-15 07:00:01"
+        << "07:00 Uhr";
+    QTest::newRow("rounded up into summer time")
+        << QByteArray("1679792399.9999995") << "2023-03-26 03:00:00"
+        << "03:00 Uhr";
+}
+
 void TestWeatherReport::sunrise_with_microseconds()
 {
+    QFETCH(QByteArray, sunrise);
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
     TraceCapture trace;
-    const std::optional<WeatherReport> report = read(answer({.sunrise = "1700028000.25"}));
+    const std::optional<WeatherReport> report = read(answer({.sunrise = sunrise.constData()}));
     QVERIFY(report);
-    QCOMPARE(trace.lines().value(2), QStringLiteral("2023-11-15 07:00:00.250000"));
-    QCOMPARE(text(report->sunrise), QStringLiteral("1700028000.25"));
-    QCOMPARE(report->sunrise_text, QStringLiteral("07:00 Uhr"));
+    QCOMPARE(trace.lines().value(2), line);
+    QCOMPARE(text(report->sunrise), QString::fromLatin1(sunrise));
+    QCOMPARE(report->sunrise_text, shown);
 }
 
 void TestWeatherReport::computer_time_zone_data()
@@ -402,6 +443,7 @@ void TestWeatherReport::refused_answers_data()
     QByteArray deep_member = answer();
     deep_member.replace(R"("base":"stations")", R"("base":)" + nested);
     QTest::newRow("deep member in a complete answer") << deep_member << 0;
+    QTest::newRow("65 levels deep") << nested_levels(65) << 0;
     QTest::newRow("service error object")
         << QByteArray(R"({"cod":"404","message":"city not found"})") << 1;
     QTest::newRow("top level array") << QByteArray("[1,2]") << 1;
@@ -443,8 +485,9 @@ void TestWeatherReport::refused_answers_data()
     QTest::newRow("id too large to hold") << answer({.id = "-1e400"}) << 0;
 }
 
-// The edges of what weather can have still make a report, and condition ids
-// and wind directions keep the whole range their tables cover.
+// The edges of what weather can have still make a report, condition ids and
+// wind directions keep the whole range their tables cover, and an answer may
+// be nested 64 levels deep.
 void TestWeatherReport::plausible_edges_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -458,6 +501,7 @@ void TestWeatherReport::plausible_edges_data()
     QTest::newRow("id 2^64") << answer({.id = "18446744073709551616"});
     QTest::newRow("direction -5") << answer({.deg = "-5"});
     QTest::newRow("direction 1e6") << answer({.deg = "1e6"});
+    QTest::newRow("64 levels deep") << nested_levels(64);
 }
 
 void TestWeatherReport::plausible_edges()
@@ -474,15 +518,6 @@ void TestWeatherReport::refused_answers()
     TraceCapture trace;
     QVERIFY(!read(body));
     QCOMPARE(trace.lines().size(), lines);
-}
-
-void TestWeatherReport::ordinary_nesting_is_read()
-{
-    QByteArray body = answer();
-    body.replace(R"("base":"stations")",
-                 R"("base":)" + QByteArray(20, '[') + "1" + QByteArray(20, ']'));
-    TraceCapture trace;
-    QVERIFY(read(body));
 }
 
 void TestWeatherReport::numbers_ignore_german_locale()

@@ -5,11 +5,12 @@ It makes a throwaway certificate authority with the openssl command in the
 directory given by --dir, then serves HTTPS on 127.0.0.1 only, on free ports:
 
   trusted     certificate for 127.0.0.1 and localhost, signed by the test CA
+  other_port  the same certificate and answers as trusted, on a port of its own
   untrusted   the same names, signed by a second CA that no client is given
   wrong_name  signed by the test CA, but for another host name only
 
-When all three listen it prints one JSON line on standard output:
-  {"trusted": PORT, "untrusted": PORT, "wrong_name": PORT, "ca": "PATH"}
+When all four listen it prints one JSON line on standard output:
+  {"trusted": PORT, "other_port": PORT, "untrusted": PORT, "wrong_name": PORT, "ca": "PATH"}
 
 The answer depends on the city in the query (case does not matter):
   the home city (--home, "Wismar" unless given), "rostock"
@@ -24,12 +25,17 @@ The answer depends on the city in the query (case does not matter):
   "endless"        status 200 without a length, then blanks until the client leaves
   "oversize"       a complete answer padded to 1 MiB, with its length
   "unannounced"    the same without a length: only the connection's end delimits it
+  "sizedN"         a complete answer padded to exactly N bytes, with its length
+  "unsizedN"       the same without a length
   "deep"           an array nested 30000 levels deep (60000 bytes)
   "moved"          a redirect to this server's own answer for "rostock"
   "elsewhere"      a redirect to the answer for "rostock" under the name "localhost"
                    (the same server and port, but another host name)
   "downgrade"      a redirect to the answer for "rostock" over plain http
+  "otherport"      a redirect to the answer for "rostock" on the other_port server
+                   (the same host name and a trusted certificate, but another port)
   "loop"           a redirect to "loop" again
+  "hopsN"          a redirect to "hops(N-1)"; "hops0" is the answer for "rostock"
   anything else    status 404 with the service's error object
 
 The server stops by itself when standard input closes or after --lifetime seconds.
@@ -39,6 +45,7 @@ import argparse
 import http.server
 import json
 import os
+import re
 import ssl
 import subprocess
 import sys
@@ -96,8 +103,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def redirect(self, scheme, host, query):
-        port = self.server.server_address[1]
+    def redirect(self, scheme, host, query, port=None):
+        port = port or self.server.server_address[1]
         self.send_response(302)
         self.send_header("Location", f"{scheme}://{host}:{port}/data/2.5/weather?{query}")
         self.send_header("Content-Length", "0")
@@ -111,6 +118,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         city = urllib.parse.parse_qs(query, keep_blank_values=True).get("q", [""])[-1]
         key = city.lower()
         home = self.server.home
+        sized = re.fullmatch(r"(un)?sized(\d+)", key)
+        hops = re.fullmatch(r"hops(\d+)", key)
         if key == home.lower():
             self.send_body(200, answer(home, [800]))
         elif key == "rostock":
@@ -149,9 +158,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(answer("Gross", [800], padding=" " * (1 << 20)))
             except OSError:
                 pass
+        elif sized:
+            body = answer("Genau", [800], padding="")
+            body = answer("Genau", [800], padding=" " * (int(sized[2]) - len(body)))
+            if sized[1]:
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                self.end_headers()
+                try:
+                    self.wfile.write(body)
+                except OSError:
+                    pass
+            else:
+                self.send_body(200, body)
+        elif hops and int(hops[1]) > 0:
+            following = "q=hops%d" % (int(hops[1]) - 1)
+            self.redirect("https", "127.0.0.1",
+                          query.replace("q=" + urllib.parse.quote(city), following))
+        elif hops:
+            self.send_body(200, answer("Rostock", [803], wind={"speed": 7.5, "deg": 80}))
         elif key == "deep":
             self.send_body(200, b"[" * 30000 + b"]" * 30000)
-        elif key in ("moved", "elsewhere", "downgrade", "loop"):
+        elif key in ("moved", "elsewhere", "downgrade", "otherport", "loop"):
             target = query.replace("q=" + urllib.parse.quote(city), "q=rostock")
             if key == "moved":
                 self.redirect("https", "127.0.0.1", target)
@@ -159,6 +187,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.redirect("https", "localhost", target)
             elif key == "downgrade":
                 self.redirect("http", "127.0.0.1", target)
+            elif key == "otherport":
+                self.redirect("https", "127.0.0.1", target, self.server.other_port)
             else:
                 self.redirect("https", "127.0.0.1", query)
         else:
@@ -172,6 +202,7 @@ class TlsServer(http.server.ThreadingHTTPServer):
         super().__init__(("127.0.0.1", 0), Handler)
         self.context = context
         self.home = home
+        self.other_port = None
 
     def finish_request(self, request, client_address):
         # The handshake runs in the connection's own thread, so a client that
@@ -225,7 +256,10 @@ def make_server_cert(directory, name, ca, alt_names):
 
 def serve(context, home):
     server = TlsServer(context, home)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    # Stopping waits for the loop to look again; the default half second, three
+    # servers over, would be most of a short test's time.
+    threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.05},
+                     daemon=True).start()
     return server
 
 
@@ -242,12 +276,16 @@ def main():
     test_ca = make_ca(args.dir, "test-ca")
     other_ca = make_ca(args.dir, "other-ca")
     loopback = "IP:127.0.0.1,DNS:localhost"
+    trusted = make_server_cert(args.dir, "trusted", test_ca, loopback)
     servers = {
-        "trusted": serve(make_server_cert(args.dir, "trusted", test_ca, loopback), args.home),
+        "trusted": serve(trusted, args.home),
+        "other_port": serve(trusted, args.home),
         "untrusted": serve(make_server_cert(args.dir, "untrusted", other_ca, loopback), args.home),
         "wrong_name": serve(make_server_cert(args.dir, "wrong-name", test_ca,
                                              "DNS:weather.invalid"), args.home),
     }
+    for server in servers.values():
+        server.other_port = servers["other_port"].server_address[1]
     ready = {name: server.server_address[1] for name, server in servers.items()}
     ready["ca"] = test_ca[1]
     print(json.dumps(ready), flush=True)
