@@ -157,7 +157,7 @@ void TestLinks::look_data()
 // Where each widget of the two link panels stands, how large it writes, how a
 // label aligns its text, and how a link button is drawn: its padding, its
 // fill right of the caption, and its corners rounded by 8 pixels (a larger
-// radius would leave the point 3, 3 outside).
+// radius would leave the point 3, 3 outside, a smaller one 1, 1 inside).
 void TestLinks::look()
 {
     QFETCH(bool, tip_panel);
@@ -191,7 +191,8 @@ void TestLinks::look()
              button->rect().adjusted(padding, padding, -padding, -padding));
     const QImage drawn = button->grab().toImage();
     QCOMPARE(drawn.pixelColor(button->width() - 8, button->height() / 2), fill);
-    QCOMPARE(drawn.pixelColor(3, 3), fill);
+    QCOMPARE(drawn_at(button, {3, 3}), fill);
+    QVERIFY(drawn_at(button, {1, 1}) != fill);
 }
 
 void TestLinks::version_and_tip_text()

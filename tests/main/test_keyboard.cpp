@@ -136,6 +136,17 @@ void TestKeyboard::tab_order_follows_the_screen()
     press(Qt::Key_Backtab);
     QCOMPARE(focused_name(), QStringLiteral("button_attent"));
     QVERIFY(trace.lines().isEmpty());
+
+    // From the second entry on, both arrows are offered, left before right.
+    QVERIFY(tab_to("button_forward"));
+    press(Qt::Key_Space);
+    QVERIFY(tab_to("button_tip"));
+    order = QStringList{};
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        order << focused_name();
+    }
+    QCOMPARE(order, (QStringList{"button_back", "button_forward", "button_wind"}));
 }
 
 void TestKeyboard::keys_press_like_a_click_data()

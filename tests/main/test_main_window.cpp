@@ -139,6 +139,12 @@ void TestMainWindow::section_buttons()
     window.show();
     QPushButton* button = window.section_button(index);
     QCOMPARE(drawn_in(button, border), QRect(0, 0, 180, 70));
+    // The frame is three pixels wide along the straight left edge.
+    const QImage image = button->grab().toImage();
+    int frame = 0;
+    while (frame < 10 && image.pixelColor(frame, 35) == border)
+        ++frame;
+    QCOMPARE(frame, 3);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), rect);
     QCOMPARE(button->iconSize(), QSize(40, 40));

@@ -185,9 +185,15 @@ void TestQuizPage::layout()
         QCOMPARE(widget->font().pointSize(), font_pt);
     if (auto* label = qobject_cast<QLabel*>(widget); label && align)
         QCOMPARE(label->alignment(), align);
-    if (fill.isValid())
+    if (fill.isValid()) {
         QCOMPARE(widget->grab().toImage().pixelColor(widget->width() - 8, widget->height() / 2),
                  fill);
+        // Corners rounded by 15 pixels: (7, 7) lies inside, (3, 3) outside.
+        // The page draws the continue button only once it is shown.
+        widget->show();
+        QCOMPARE(drawn_at(widget, {7, 7}), fill);
+        QVERIFY(drawn_at(widget, {3, 3}) != fill);
+    }
 }
 
 void TestQuizPage::full_run_data()
@@ -240,6 +246,8 @@ void TestQuizPage::full_run()
         QCOMPARE(PictureTree::colour_of(p.image->pixmap()),
                  tree_->colour(QStringLiteral("media/Quiz/quizRestart.png")));
         QCOMPARE(p.question->text(), QStringLiteral("WIEDERHOLE DEIN WISSEN!"));
+        QCOMPARE(p.image->accessibleName(), QStringLiteral("Neustart"));
+        QCOMPARE(p.image->accessibleDescription(), QString());
         QCOMPARE(p.answers->text(), score(row, 0));
         QCOMPARE(p.info->text(), QString::fromUtf8(row.title));
         CHECKED(expect_one_row(p, false));

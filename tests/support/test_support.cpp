@@ -5,6 +5,7 @@
 #include "topic_browser/topic_pages.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QTest>
 
 void use_built_media()
@@ -59,4 +60,11 @@ void add_quiz_page_rows()
     using namespace quiz_pages;
     for (const QuizPageConfig* config : {&QuizOne, &QuizTwo, &QuizThree, &QuizFour})
         QTest::newRow(config->name) << config;
+}
+
+QColor drawn_at(QWidget* widget, QPoint point)
+{
+    QWidget* parent = widget->parentWidget();
+    const QPoint at = widget->mapTo(parent, point);
+    return parent->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
 }

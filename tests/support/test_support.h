@@ -4,6 +4,7 @@
 #include "trace_capture.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QStringList>
 #include <QTest>
 
@@ -35,3 +36,8 @@ void add_quiz_page_rows();
 
 // Whether two icons draw the same pixels at `size`.
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);
+
+// The colour at `point` of a widget as its parent draws it, where a rounded
+// corner shows what lies beneath (the widget's own grab fills the corners
+// with its background).
+QColor drawn_at(QWidget* widget, QPoint point);

@@ -63,6 +63,7 @@ private slots:
     void report_from_the_service();
     void redirects_data();
     void redirects();
+    void redirect_host_ignores_case();
     void silent_server_ends_at_the_deadline();
     void search_and_fallback_share_one_deadline();
     void silent_name_server_ends_at_the_connect_limit();
@@ -202,6 +203,17 @@ void TestWeatherLookup::redirects()
     QCOMPARE(report ? report->name : QString(), name);
     // A refused redirect brings no answer, so nothing of it is traced.
     QCOMPARE(trace.lines().size(), name.isEmpty() ? 0 : 3);
+}
+
+// Host names know no case: built for "LOCALHOST", the lookup follows the
+// service's redirect to "localhost".
+void TestWeatherLookup::redirect_host_ignores_case()
+{
+    WeatherEndpoint endpoint = server->endpoint();
+    endpoint.host.replace(0, endpoint.host.find(':'), "LOCALHOST");
+    const std::optional<WeatherReport> report = fetch(QStringLiteral("elsewhere"), endpoint);
+    QVERIFY(report);
+    QCOMPARE(report->name, QStringLiteral("Rostock"));
 }
 
 void TestWeatherLookup::silent_server_ends_at_the_deadline()

@@ -154,6 +154,9 @@ void TestWeatherReport::number_text_forms_data()
     QTest::newRow("whole negative") << temp("-7") << Shown::Temperature << "-7 C°";
     QTest::newRow("exponent read as fraction") << temp("2.5e1") << Shown::Temperature << "25.0 C°";
     QTest::newRow("smallest plain") << temp("0.0001") << Shown::Temperature << "0.0001 C°";
+    QTest::newRow("below it with exponent")
+        << temp("0.00009") << Shown::Temperature << "9.0e-05 C°";
+    QTest::newRow("zero plain") << temp("0.0") << Shown::Temperature << "0.0 C°";
     QTest::newRow("pressure 998") << answer({.pressure = "998"}) << Shown::Pressure << "998 hPa";
     QTest::newRow("pressure fraction")
         << answer({.pressure = "1012.50"}) << Shown::Pressure << "1012.5 hPa";
