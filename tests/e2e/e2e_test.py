@@ -404,6 +404,8 @@ def run_with_output_closed(executable, env, display):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--sanitized", action="store_true",
+                        help="a sanitizer build, which is not hardened: skip that check")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "import", "desktop-file-validate", "appstreamcli",
                  "cpack", "dpkg-deb", "readelf"):
@@ -428,7 +430,10 @@ def main():
         check_package_fields(package)
         check_lintian(package)
         packaged = os.path.join(unpack_package(package, scratch), "bin", "bojaro")
-        check_hardening(os.path.realpath(packaged))
+        if args.sanitized:
+            print("-- hardening not checked: a sanitizer build is not hardened", flush=True)
+        else:
+            check_hardening(os.path.realpath(packaged))
 
         xvfb, display = start_xvfb()
         if not display:
