@@ -14,6 +14,18 @@
 #include <functional>
 #include <memory>
 
+// The tip panel or the settings panel, shown.
+std::unique_ptr<QWidget> shown_panel(bool tip_panel)
+{
+    std::unique_ptr<QWidget> panel;
+    if (tip_panel)
+        panel = std::make_unique<DonatePart>(nullptr);
+    else
+        panel = std::make_unique<SettingPart>(nullptr);
+    panel->show();
+    return panel;
+}
+
 // Stands in for the desktop's browser and mail client.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -92,12 +104,7 @@ void TestLinks::link_buttons()
     QFETCH(QString, trace_line);
     QFETCH(QString, target);
     QFETCH(QString, scheme);
-    std::unique_ptr<QWidget> panel;
-    if (tip_panel)
-        panel = std::make_unique<DonatePart>(nullptr);
-    else
-        panel = std::make_unique<SettingPart>(nullptr);
-    panel->show();
+    const std::unique_ptr<QWidget> panel = shown_panel(tip_panel);
 
     TraceCapture trace;
     int lines_when_opened = -1;
@@ -168,19 +175,10 @@ void TestLinks::look()
     QFETCH(QSize, icon);
     QFETCH(int, padding);
     QFETCH(QColor, fill);
-    std::unique_ptr<QWidget> panel;
-    if (tip_panel)
-        panel = std::make_unique<DonatePart>(nullptr);
-    else
-        panel = std::make_unique<SettingPart>(nullptr);
-    panel->show();
+    const std::unique_ptr<QWidget> panel = shown_panel(tip_panel);
     auto* widget = panel->findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), rect);
-    if (font_pt != 0)
-        QCOMPARE(widget->font().pointSize(), font_pt);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
-        QCOMPARE(label->alignment(), align);
+    CHECKED(check_placed(widget, rect, font_pt, align));
     auto* button = qobject_cast<QPushButton*>(widget);
     if (!button)
         return;

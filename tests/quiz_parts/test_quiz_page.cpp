@@ -180,11 +180,7 @@ void TestQuizPage::layout()
     Page p(quizzes[1]);
     auto* widget = p.page.findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), rect);
-    if (font_pt != 0)
-        QCOMPARE(widget->font().pointSize(), font_pt);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
-        QCOMPARE(label->alignment(), align);
+    CHECKED(check_placed(widget, rect, font_pt, align));
     if (fill.isValid()) {
         QCOMPARE(widget->grab().toImage().pixelColor(widget->width() - 8, widget->height() / 2),
                  fill);

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 void use_built_media()
@@ -67,4 +68,13 @@ QColor drawn_at(QWidget* widget, QPoint point)
     QWidget* parent = widget->parentWidget();
     const QPoint at = widget->mapTo(parent, point);
     return parent->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+void check_placed(const QWidget* widget, QRect rect, int font_pt, Qt::Alignment align)
+{
+    QCOMPARE(widget->geometry(), rect);
+    if (font_pt != 0)
+        QCOMPARE(widget->font().pointSize(), font_pt);
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && align)
+        QCOMPARE(label->alignment(), align);
 }

@@ -200,11 +200,7 @@ void TestTopicBrowser::layout()
     page.show();
     auto* widget = page.findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), rect);
-    if (font_pt != 0)
-        QCOMPARE(widget->font().pointSize(), font_pt);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && align)
-        QCOMPARE(label->alignment(), align);
+    CHECKED(check_placed(widget, rect, font_pt, align));
 }
 
 void TestTopicBrowser::pager_walks_whole_list_data()
