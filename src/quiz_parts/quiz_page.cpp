@@ -98,8 +98,9 @@ void QuizPage::answer(Option option)
     if (verdict == QuizRun::Verdict::NotAsked)
         return;
     show_answer_row(false);
-    if (verdict == QuizRun::Verdict::Accepted)
-        show_score();
+    // Also after a rejected answer: the continue button's description may still
+    // hold the restart screen's call.
+    show_score();
 }
 
 void QuizPage::check_answer()
@@ -132,6 +133,10 @@ void QuizPage::show_restart()
                   question_room);
     set_caption(quiz_check_button, QStringLiteral("Weiter ..."));
     show_score();
+    // The call to go over it all again is said with the score line by the
+    // button in hand, as nothing else on this screen takes the focus.
+    quiz_check_button->setAccessibleDescription(label_question->text() + QLatin1Char(' ') +
+                                                label_answers->text());
 }
 
 void QuizPage::show_question()

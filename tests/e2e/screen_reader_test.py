@@ -284,7 +284,7 @@ def check_end_screen(session, pyatspi):
     *_, description, _ = session.listener.wait_for(
         "'Weiter ...' announced on the restart screen",
         focus_on("push button", lambda n: n == "Weiter ..."))
-    if description != "Leichte Fragen: 0 von 10 korrekt":
+    if description != "WIEDERHOLE DEIN WISSEN! Leichte Fragen: 0 von 10 korrekt":
         fail(f"restart screen: 'Weiter ...' says {description!r}")
     ok(f"restart screen: 'Weiter ...' announced, saying {description!r}")
 

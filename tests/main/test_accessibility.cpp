@@ -131,6 +131,19 @@ void TestAccessibility::every_section_and_tab()
     page->check_answer();
     page->answer(Option::C);
     QCOMPARE(spoken_description(check), QStringLiteral("Leichte Fragen: 1 von 10 korrekt"));
+    // The restart screen's call comes with the score line; the first answer of
+    // the new run, a rejected one too, leaves the score line alone.
+    for (int question = 3; question <= 10; ++question) {
+        page->check_answer();
+        page->answer(Option::A);
+    }
+    page->check_answer(); // the end screen
+    page->check_answer(); // the restart screen
+    QCOMPARE(spoken_description(check),
+             QStringLiteral("WIEDERHOLE DEIN WISSEN! Leichte Fragen: 0 von 10 korrekt"));
+    page->check_answer();
+    page->answer(Option::C);
+    QCOMPARE(spoken_description(check), QStringLiteral("Leichte Fragen: 0 von 10 korrekt"));
 }
 
 void TestAccessibility::weather_panel()
