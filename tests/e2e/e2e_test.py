@@ -154,10 +154,11 @@ def check_package_fields(package):
                                text=True, check=True).stdout
         fields[name] = [item.strip() for item in value.split(",")]
     for name, wanted in (("Depends", "libcurl4 (>= 7.87)"), ("Depends", "fonts-liberation"),
-                         ("Recommends", "ca-certificates")):
+                         ("Recommends", "ca-certificates"), ("Recommends", "qt6-wayland")):
         if wanted not in fields[name]:
             fail(f"the package does not declare {name}: {wanted} ({', '.join(fields[name])})")
-    print("ok: the package depends on libcurl4 (>= 7.87) and fonts-liberation", flush=True)
+    print("ok: the package depends on libcurl4 (>= 7.87) and fonts-liberation, recommends "
+          "ca-certificates and qt6-wayland", flush=True)
 
 
 def check_hardening(program):
