@@ -34,7 +34,6 @@ void TextFit::fit()
         if (look.font_pt <= smallest_pt || fits())
             break;
     }
-    point_size_ = look.font_pt;
     fitting_ = false;
 }
 

@@ -20,9 +20,6 @@ public:
     // with word wrap fills it line by line, any other keeps to one line.
     static void show(QLabel* label, const QString& text, const style::Label& look, QSize room = {});
 
-    // The point size the label's text is shown at now.
-    int point_size() const { return point_size_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,6 +31,5 @@ private:
     QLabel* label_;
     style::Label look_{0};
     QSize room_;
-    int point_size_ = 0;
     bool fitting_ = false;
 };

@@ -28,11 +28,11 @@ QPushButton* make_arrow(QWidget* parent, const char* object_name, const QString&
 
 // An arrow's icon is read when the arrow is first offered: a new page never
 // shows its back arrow, so start-up need not decode it.
-void offer_arrow(QPushButton* arrow, bool offered, const char* icon)
+void offer_arrow(QPushButton* arrow, const char* icon)
 {
-    if (offered && arrow->icon().isNull())
+    if (arrow->icon().isNull())
         arrow->setIcon(load_icon(icon));
-    arrow->setVisible(offered);
+    arrow->show();
 }
 
 // The keys press the arrow as a click does, and only while it is offered.
@@ -133,13 +133,13 @@ void TopicPage::show_entry()
                            : button_back->hasFocus()  ? button_back
                                                       : nullptr;
     if (offers_back)
-        offer_arrow(button_back, true, config_.back_icon);
+        offer_arrow(button_back, config_.back_icon);
     if (offers_forward)
-        offer_arrow(button_forward, true, config_.forward_icon);
+        offer_arrow(button_forward, config_.forward_icon);
     if (in_hand && (in_hand == button_back ? offers_back : offers_forward))
         announce_focus_again(in_hand);
     else if (in_hand && (offers_back || offers_forward))
         (offers_back ? button_back : button_forward)->setFocus(Qt::OtherFocusReason);
-    offer_arrow(button_back, offers_back, config_.back_icon);
-    offer_arrow(button_forward, offers_forward, config_.forward_icon);
+    button_back->setVisible(offers_back);
+    button_forward->setVisible(offers_forward);
 }

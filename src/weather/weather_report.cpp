@@ -36,44 +36,42 @@ constexpr std::array<CompassSector, 17> compass{{
 
 enum class Match { at_most, equal, any };
 
+// A condition picture and what it shows, in words for a screen reader.
+struct ConditionPicture {
+    const char* path;
+    const char* name;
+};
+constexpr ConditionPicture thunderstorm{"media/Wetter/cloud.bolt.rain.fill.png", "Gewitter"};
+constexpr ConditionPicture drizzle{"media/Wetter/cloud.drizzle.fill.png", "Nieselregen"};
+constexpr ConditionPicture rain{"media/Wetter/cloud.rain.fill.png", "Regen"};
+constexpr ConditionPicture snow{"media/Wetter/cloud.snow.fill.png", "Schnee"};
+constexpr ConditionPicture fog{"media/Wetter/cloud.fog.fill.png", "Nebel"};
+constexpr ConditionPicture sun{"media/Wetter/sun.max.fill.png", "Sonnig"};
+constexpr ConditionPicture moon{"media/Wetter/moon.fill.png", "Klare Nacht"};
+constexpr ConditionPicture cloud_sun{"media/Wetter/cloud.sun.fill.png", "Leicht bewölkt"};
+constexpr ConditionPicture cloud_moon{"media/Wetter/cloud.moon.fill.png", "Leicht bewölkt"};
+constexpr ConditionPicture cloud{"media/Wetter/cloud.fill.png", "Bewölkt"};
+
 struct ConditionRow {
     Match match;
     double bound;
-    const char* day;
-    const char* night;
+    ConditionPicture day;
+    ConditionPicture night;
 };
 
 // The upper ends of the service's condition-code groups; the first row that
 // matches wins. Only clear and partly cloudy skies have night pictures.
 // clang-format off
 constexpr std::array<ConditionRow, 9> conditions{{
-    {Match::at_most, 232, "media/Wetter/cloud.bolt.rain.fill.png",
-     "media/Wetter/cloud.bolt.rain.fill.png"},
-    {Match::at_most, 321, "media/Wetter/cloud.drizzle.fill.png",
-     "media/Wetter/cloud.drizzle.fill.png"},
-    {Match::at_most, 531, "media/Wetter/cloud.rain.fill.png", "media/Wetter/cloud.rain.fill.png"},
-    {Match::at_most, 622, "media/Wetter/cloud.snow.fill.png", "media/Wetter/cloud.snow.fill.png"},
-    {Match::at_most, 781, "media/Wetter/cloud.fog.fill.png", "media/Wetter/cloud.fog.fill.png"},
-    {Match::equal, 800, "media/Wetter/sun.max.fill.png", "media/Wetter/moon.fill.png"},
-    {Match::at_most, 802, "media/Wetter/cloud.sun.fill.png", "media/Wetter/cloud.moon.fill.png"},
-    {Match::at_most, 804, "media/Wetter/cloud.fill.png", "media/Wetter/cloud.fill.png"},
-    {Match::any, 0, "media/Wetter/cloud.sun.fill.png", "media/Wetter/cloud.sun.fill.png"},
-}};
-// clang-format on
-
-// What each condition picture shows, for a screen reader.
-// clang-format off
-constexpr std::array<std::pair<const char*, const char*>, 10> condition_names{{
-    {"media/Wetter/cloud.bolt.rain.fill.png", "Gewitter"},
-    {"media/Wetter/cloud.drizzle.fill.png",   "Nieselregen"},
-    {"media/Wetter/cloud.rain.fill.png",      "Regen"},
-    {"media/Wetter/cloud.snow.fill.png",      "Schnee"},
-    {"media/Wetter/cloud.fog.fill.png",       "Nebel"},
-    {"media/Wetter/sun.max.fill.png",         "Sonnig"},
-    {"media/Wetter/moon.fill.png",            "Klare Nacht"},
-    {"media/Wetter/cloud.sun.fill.png",       "Leicht bewölkt"},
-    {"media/Wetter/cloud.moon.fill.png",      "Leicht bewölkt"},
-    {"media/Wetter/cloud.fill.png",           "Bewölkt"},
+    {Match::at_most, 232, thunderstorm, thunderstorm},
+    {Match::at_most, 321, drizzle,      drizzle},
+    {Match::at_most, 531, rain,         rain},
+    {Match::at_most, 622, snow,         snow},
+    {Match::at_most, 781, fog,          fog},
+    {Match::equal,   800, sun,          moon},
+    {Match::at_most, 802, cloud_sun,    cloud_moon},
+    {Match::at_most, 804, cloud,        cloud},
+    {Match::any,       0, cloud_sun,    cloud_sun},
 }};
 // clang-format on
 
@@ -120,14 +118,15 @@ const char* condition_picture_for(double condition_id, bool by_day)
 {
     for (const ConditionRow& row : conditions)
         if (matches(row, condition_id))
-            return by_day ? row.day : row.night;
-    return conditions.back().day; // not reached: the last row takes every id
+            return by_day ? row.day.path : row.night.path;
+    return conditions.back().day.path; // not reached: the last row takes every id
 }
 
 QString condition_picture_name(QStringView picture)
 {
-    for (const auto& [path, name] : condition_names)
-        if (picture == QLatin1String(path))
-            return QString::fromUtf8(name);
+    for (const ConditionRow& row : conditions)
+        for (const ConditionPicture& shown : {row.day, row.night})
+            if (picture == QLatin1String(shown.path))
+                return QString::fromUtf8(shown.name);
     return {};
 }
