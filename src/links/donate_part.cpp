@@ -2,11 +2,10 @@
 
 #include "build_settings.h"
 #include "link_button.h"
+#include "main/label.h"
 #include "main/media.h"
+#include "main/readable_text.h"
 #include "main/style.h"
-#include "main/text_fit.h"
-
-#include <QLabel>
 
 #include <array>
 
@@ -30,20 +29,25 @@ constexpr const char* tip_text =
 
 DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", palette::tip)
 {
-    auto* label_image = new QLabel(this);
-    label_image->setObjectName(QStringLiteral("label_image"));
+    QLabel* label_image = make_label(this, "label_image", {40, 25, 120, 450});
     label_image->setAccessibleName(QStringLiteral("Seenotretter"));
     label_image->setPixmap(load_picture(u"media/Seenot/seenotBanner.png"));
-    label_image->setGeometry(40, 25, 120, 450);
     label_image->setStyleSheet(style::borderless());
 
+    QStringList links_spoken;
     for (const LinkButtonSpec& link : links)
-        make_link_button(this, link, 14, QSize(70, 70));
+        links_spoken << make_link_button(this, link, 14, QSize(70, 70))->accessibleName();
+    links_spoken_ = links_spoken.join(QLatin1String(", "));
 
-    auto* label_text = new QLabel(this);
-    label_text->setObjectName(QStringLiteral("label_text"));
-    label_text->setGeometry(215, 35, 300, 200);
-    label_text->setWordWrap(true);
-    label_text->setAlignment(Qt::AlignJustify | Qt::AlignTop);
-    TextFit::show(label_text, QString::fromUtf8(tip_text), {.font_pt = 13, .border_none = true});
+    // Created last, as the text lies above the buttons; the keyboard reaches it
+    // first, as the eye reads.
+    label_text_ = new ReadableText(this, "label_text", {215, 35, 300, 200}, Qt::AlignJustify);
+    label_text_->setAccessibleName(QStringLiteral("Trinkgeld"));
+    label_text_->show_text(QString::fromUtf8(tip_text), {.font_pt = 13, .border_none = true});
+    setTabOrder(label_text_, findChild<QWidget*>(QLatin1String(links.front().object_name)));
+}
+
+QString DonatePart::spoken() const
+{
+    return label_text_->text() + QLatin1String(" Zwei Links: ") + links_spoken_;
 }

@@ -6,6 +6,8 @@
 #include "main/trace.h"
 #include "open_url.h"
 
+#include <QUrl>
+
 QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int font_pt,
                               QSize icon_size)
 {
@@ -15,6 +17,7 @@ QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int f
     button->setIcon(load_icon(link.icon));
     button->setIconSize(icon_size);
     button->setStyleSheet(style::link_button(link.fill, link.padding_px));
+    button->setAccessibleDescription(link_target_in_words(QString::fromUtf8(link.target)));
     const char* trace_text = link.trace;
     const char* target = link.target;
     QObject::connect(button, &QPushButton::clicked, button, [trace_text, target] {
@@ -22,4 +25,15 @@ QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int f
         open_url(QString::fromUtf8(target));
     });
     return button;
+}
+
+QString link_target_in_words(const QString& url)
+{
+    const QUrl target(url, QUrl::StrictMode);
+    if (target.scheme() == QLatin1String("mailto"))
+        return QStringLiteral("Öffnet eine E-Mail an ") + target.path();
+    QString where = target.host() + target.path();
+    if (where.endsWith(QLatin1Char('/')))
+        where.chop(1);
+    return QStringLiteral("Öffnet eine Webseite: ") + where;
 }

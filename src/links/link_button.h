@@ -16,6 +16,11 @@ struct LinkButtonSpec {
     const char* target; // URL handed to open_url on click
 };
 
-// Builds the button; a click writes the trace line, then opens the target.
+// Builds the button; a click writes the trace line, then opens the target. A
+// screen reader hears where it leads and that it opens a web page or a mail.
 QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int font_pt,
                               QSize icon_size);
+
+// Where a link leads, in words: "Öffnet eine Webseite: www.example.com/bojaro",
+// "Öffnet eine E-Mail an support@example.com".
+QString link_target_in_words(const QString& url);

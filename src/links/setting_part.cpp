@@ -2,10 +2,8 @@
 
 #include "build_settings.h"
 #include "link_button.h"
+#include "main/readable_text.h"
 #include "main/style.h"
-#include "main/text_fit.h"
-
-#include <QLabel>
 
 #include <array>
 
@@ -29,14 +27,19 @@ const std::array<LinkButtonSpec, 5> links{{
 
 SettingPart::SettingPart(QWidget* parent) : FramedPanel(parent, "SettingPart", palette::settings)
 {
+    QStringList links_spoken;
     for (const LinkButtonSpec& link : links)
-        make_link_button(this, link, 16, QSize(35, 60));
+        links_spoken << make_link_button(this, link, 16, QSize(35, 60))->accessibleName();
+    links_spoken_ = links_spoken.join(QLatin1String(", "));
 
-    auto* label_version = new QLabel(this);
-    label_version->setObjectName(QStringLiteral("label_version"));
-    label_version->setGeometry(140, 420, 280, 50);
-    label_version->setAlignment(Qt::AlignCenter);
-    label_version->setWordWrap(true);
-    TextFit::show(label_version, QStringLiteral("VERSION: %1").arg(QLatin1String(version)),
-                  {.font_pt = 14, .border_none = true});
+    label_version_ = new ReadableText(this, "label_version", {140, 420, 280, 50}, Qt::AlignCenter);
+    label_version_->setAccessibleName(QStringLiteral("Version"));
+    label_version_->show_text(QStringLiteral("VERSION: %1").arg(QLatin1String(version)),
+                              {.font_pt = 14, .border_none = true});
+}
+
+QString SettingPart::spoken() const
+{
+    return QStringLiteral("Fünf Links: ") + links_spoken_ + QLatin1String(". ") +
+           label_version_->text();
 }

@@ -1,10 +1,20 @@
 #pragma once
 
 #include "main/framed_panel.h"
+#include "main/spoken.h"
+
+class ReadableText;
 
 // The "Einstellung" section: five link buttons and the version line.
-class SettingPart : public FramedPanel {
+class SettingPart : public FramedPanel, public Spoken {
     Q_OBJECT
 public:
     explicit SettingPart(QWidget* parent);
+
+    // Where the five buttons lead, and the version.
+    QString spoken() const override;
+
+private:
+    ReadableText* label_version_;
+    QString links_spoken_;
 };

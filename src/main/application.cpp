@@ -47,14 +47,14 @@ void prepare_application()
     QApplication::setFont(style::application_font());
 }
 
-int run_application(int argc, char** argv)
+int run_application(int argc, char** argv, const WeatherSettings& weather)
 {
     fill_closed_standard_descriptors();
     survive_closed_output();
     set_application_id();
     QApplication app(argc, argv);
     prepare_application();
-    MainWindow window;
+    MainWindow window(weather);
     window.show();
     return app.exec();
 }

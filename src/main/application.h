@@ -1,8 +1,12 @@
 #pragma once
 
+#include "weather/weather_settings.h"
+
 // Start-up: application id (Windows), the Qt application with its icon, the
-// main window, the event loop. Returns the process's exit status.
-int run_application(int argc, char** argv);
+// main window, the event loop. Returns the process's exit status. The weather
+// section asks the service of `weather`: the build's, or a test's stand-in.
+int run_application(int argc, char** argv,
+                    const WeatherSettings& weather = configured_weather_settings());
 
 // What start-up sets on the application object once it exists: the style with
 // its keyboard focus ring, the window icon and the default font.

@@ -7,6 +7,7 @@
 #include "push_button.h"
 #include "quiz_parts/quiz_part.h"
 #include "selectable_button.h"
+#include "spoken.h"
 #include "style.h"
 #include "topic_browser/engine_part.h"
 #include "topic_browser/sail_part.h"
@@ -86,6 +87,7 @@ void MainWindow::show_section(int index)
 {
     trace::line(sections[std::size_t(index)].trace);
     place_panel(index);
+    buttons_[std::size_t(index)]->announce_choice(spoken_text(panel()));
 }
 
 void MainWindow::place_panel(int index)

@@ -1,5 +1,6 @@
 #include "picture_page.h"
 
+#include "label.h"
 #include "style.h"
 
 PicturePage::PicturePage(QWidget* parent, const char* name) : QWidget(parent)
@@ -9,8 +10,5 @@ PicturePage::PicturePage(QWidget* parent, const char* name) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(style::page_frame());
 
-    label_image = new QLabel(this);
-    label_image->setObjectName(QStringLiteral("label_image"));
-    label_image->setGeometry(145, 0, 260, 260);
-    label_image->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_image = make_label(this, "label_image", {145, 0, 260, 260});
 }

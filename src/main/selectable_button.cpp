@@ -1,5 +1,8 @@
 #include "selectable_button.h"
 
+#include "accessible_factory.h"
+#include "announce.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -35,20 +38,12 @@ private:
     SelectableButton* button() const { return static_cast<SelectableButton*>(widget()); }
 };
 
-// Asked with the class name of each class of the object in turn, most derived
-// first, so this comes before the plain push button's interface.
-QAccessibleInterface* selectable_factory(const QString& class_name, QObject* object)
-{
-    if (class_name == QLatin1String(SelectableButton::staticMetaObject.className()))
-        return new SelectableButtonAccessible(static_cast<SelectableButton*>(object));
-    return nullptr;
-}
+const QString chosen = QStringLiteral("ausgewählt");
 } // namespace
 
 SelectableButton::SelectableButton(QWidget* parent) : QPushButton(parent)
 {
-    static const bool installed = (QAccessible::installFactory(selectable_factory), true);
-    Q_UNUSED(installed);
+    install_accessible_interface<SelectableButton, SelectableButtonAccessible>();
 }
 
 void SelectableButton::set_selected(bool selected)
@@ -56,6 +51,7 @@ void SelectableButton::set_selected(bool selected)
     if (selected_ == selected)
         return;
     selected_ = selected;
+    setAccessibleDescription(selected ? chosen : QString());
     QAccessible::State changed;
     changed.selected = true;
     QAccessibleStateChangeEvent event(this, changed);
@@ -66,4 +62,11 @@ void SelectableButton::set_selected(bool selected)
     QAccessibleEvent selection(this,
                                selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&selection);
+}
+
+void SelectableButton::announce_choice(const QString& shown)
+{
+    // Orca says "ausgewählt" on its own only after Space; Return and Enter
+    // choose as well.
+    announce_saying(this, shown.isEmpty() ? chosen : chosen + QLatin1String(". ") + shown);
 }

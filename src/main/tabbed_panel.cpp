@@ -42,6 +42,13 @@ void TabbedPanel::select(int index)
     trace::line(tab.trace);
     mark_active(index);
     show_page(index);
+    buttons_[std::size_t(index)]->announce_choice(spoken_text(page()));
+}
+
+QString TabbedPanel::spoken() const
+{
+    return QString::fromUtf8(tabs_[std::size_t(active_)].caption) + QLatin1String(": ") +
+           spoken_text(page());
 }
 
 // The keyboard reaches the page before the tab row below it, as the eye does:
@@ -66,6 +73,7 @@ void TabbedPanel::show_page(int index)
 // panel then decodes only the five it shows, and later lookups hit the cache.
 void TabbedPanel::mark_active(int index)
 {
+    active_ = index;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->setIcon(load_icon(int(i) == index ? tabs_[i].active_icon : tabs_[i].icon));
         buttons_[i]->set_selected(int(i) == index);

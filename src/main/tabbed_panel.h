@@ -2,6 +2,7 @@
 
 #include "framed_panel.h"
 #include "selectable_button.h"
+#include "spoken.h"
 #include "widget_slot.h"
 
 #include <QPushButton>
@@ -29,8 +30,9 @@ template <typename Page, const auto& config> QWidget* build_page(QWidget* parent
 
 // A framed section panel with a row of tab buttons along its bottom edge and
 // one page above them. The topic panels and the quiz panel are configurations
-// of it. The active tab is shown only by its icon.
-class TabbedPanel : public FramedPanel {
+// of it. The active tab is shown only by its icon. In words, the panel shows its
+// active tab and what that tab's page shows.
+class TabbedPanel : public FramedPanel, public Spoken {
     Q_OBJECT
 public:
     TabbedPanel(QWidget* parent, const char* name, const char* frame_colour,
@@ -43,11 +45,14 @@ public:
     QPushButton* tab(int index) const { return buttons_[std::size_t(index)]; }
     int tab_count() const { return int(buttons_.size()); }
 
+    QString spoken() const override;
+
 private:
     void mark_active(int index);
     void show_page(int index);
 
     std::span<const TabSpec> tabs_;
     std::vector<SelectableButton*> buttons_;
+    int active_ = 0;
     WidgetSlot page_;
 };

@@ -2,6 +2,7 @@
 
 #include "constants/picture_description.h"
 #include "main/accessible_group.h"
+#include "main/label.h"
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/style.h"
@@ -30,15 +31,6 @@ constexpr std::array<AnswerButton, 3> answer_layout{{
     {"button_answer_three", {0, 360, 255, 40}},
 }};
 
-QLabel* make_label(QWidget* parent, const char* object_name, QRect rect)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(object_name));
-    label->setGeometry(rect);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QPushButton* make_answer_button(QWidget* parent, const AnswerButton& layout)
 {
     auto* button = make_push_button(parent, layout.name, layout.rect);
@@ -56,18 +48,12 @@ QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
     // Created in stacking order after the picture: the title lies over the top
     // edge of the picture, the score line over its bottom edge, and the buttons
     // over the lower part of the question text.
-    label_answers = make_label(this, "label_answers", {152, 240, 220, 20});
-    label_answers->setAlignment(Qt::AlignCenter);
-
-    label_question = make_label(this, "label_question", {110, 260, 300, 260});
+    label_answers = make_label(this, "label_answers", {152, 240, 220, 20}, Qt::AlignCenter);
     // From the top edge under every style, above the answer buttons that
     // cover the rectangle's lower part.
-    label_question->setAlignment(Qt::AlignJustify | Qt::AlignTop);
-    label_question->setWordWrap(true);
-
-    label_info = make_label(this, "label_info", {148, 0, 220, 20});
-    label_info->setAlignment(Qt::AlignCenter);
-    label_info->setWordWrap(true);
+    label_question = make_label(this, "label_question", {110, 260, 300, 260},
+                                Qt::AlignJustify | Qt::AlignTop, true);
+    label_info = make_label(this, "label_info", {148, 0, 220, 20}, Qt::AlignCenter, true);
     TextFit::show(label_info, QString::fromUtf8(config.title), title_look);
 
     // A screen reader entering the answers from the continue button, or from
@@ -122,6 +108,17 @@ void QuizPage::check_answer()
     case QuizRun::Screen::Answered: // go_on() never ends on it
         break;
     }
+}
+
+QString QuizPage::spoken() const
+{
+    if (run_.screen() != QuizRun::Screen::Asking)
+        return label_question->text() + QLatin1Char(' ') + label_answers->text();
+    QStringList said{answer_group_->accessibleName()};
+    for (const QPushButton* button : answer_buttons_)
+        said << button->accessibleName();
+    said << label_answers->text();
+    return said.join(QLatin1Char(' '));
 }
 
 void QuizPage::show_restart()

@@ -2,6 +2,7 @@
 
 #include "constants/quiz_set.h"
 #include "main/picture_page.h"
+#include "main/spoken.h"
 #include "quiz_run.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ struct QuizPageConfig {
 // from the first restart on, "  Weiter ..." before it. The keyboard focus,
 // once on the page, moves to whichever of them comes up: answer A, or the
 // continue button.
-class QuizPage : public PicturePage {
+class QuizPage : public PicturePage, public Spoken {
     Q_OBJECT
 public:
     QuizPage(QWidget* parent, const QuizPageConfig& config);
@@ -40,6 +41,9 @@ public:
     void check_answer();
 
     const QuizRun& run() const { return run_; }
+    // The screen in words: the question with its picture and the three
+    // options while it waits for an answer, else the text and the score line.
+    QString spoken() const override;
 
 private:
     void show_question();

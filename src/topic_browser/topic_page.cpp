@@ -1,12 +1,14 @@
 #include "topic_page.h"
 
 #include "main/announce.h"
+#include "main/label.h"
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/style.h"
 #include "main/text_fit.h"
 #include "main/trace.h"
 
+#include <QApplication>
 #include <QShortcut>
 
 namespace {
@@ -34,62 +36,42 @@ void offer_arrow(QPushButton* arrow, const char* icon)
         arrow->setIcon(load_icon(icon));
     arrow->show();
 }
-
-// The keys press the arrow as a click does, and only while it is offered.
-void add_keys(QWidget* page, QPushButton* arrow, std::initializer_list<Qt::Key> keys)
-{
-    for (Qt::Key key : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(key), page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, arrow, [arrow] {
-            if (arrow->isVisible())
-                arrow->click();
-        });
-    }
-}
 } // namespace
 
-TopicPage::TopicPage(QWidget* parent, const TopicPageConfig& config)
+TopicPage::TopicPage(QWidget* parent, TopicPageConfig config)
     : PicturePage(parent, config.name), config_(config)
 {
-    label_headline = new QLabel(this);
-    label_headline->setObjectName(QStringLiteral("label_headline"));
-    label_headline->setGeometry(config.headline_rect);
-    label_headline->setAlignment(Qt::AlignCenter);
-    label_headline->setTextFormat(Qt::PlainText);
-
-    label_text = new QLabel(this);
-    label_text->setObjectName(QStringLiteral("label_text"));
-    label_text->setGeometry(110, 260, 300, 260);
-    label_text->setWordWrap(true);
-    // The text starts at the top edge under every style: left unset, the
-    // vertical alignment is the style's, and some centre the text in the
-    // rectangle, whose lower part lies below the page.
-    label_text->setAlignment(Qt::AlignJustify | Qt::AlignTop);
-    label_text->setTextFormat(Qt::PlainText);
-
-    label_info = new QLabel(this);
-    label_info->setObjectName(QStringLiteral("label_info"));
-    label_info->setGeometry(148, 0, 220, 20);
-    label_info->setWordWrap(true);
-    label_info->setAlignment(Qt::AlignCenter);
+    label_headline = make_label(this, "label_headline", config_.headline_rect, Qt::AlignCenter);
+    // Justified from the top edge under every style; a horizontal flag alone
+    // would leave the vertical alignment to the style, and some centre the text
+    // in the rectangle, whose lower part lies below the page.
+    label_text = new ReadableText(this, "label_text", {110, 260, 300, 260}, Qt::AlignJustify);
+    label_info = make_label(this, "label_info", {148, 0, 220, 20}, Qt::AlignCenter, true);
 
     button_forward =
         make_arrow(this, "button_forward", QStringLiteral("Nächster Eintrag"), {466, 340, 50, 50});
     button_back =
         make_arrow(this, "button_back", QStringLiteral("Vorheriger Eintrag"), {15, 340, 50, 50});
-    // The keyboard reaches the arrows as the eye does, left to right.
+    // The keyboard reaches the text first, as the eye does, then the arrows
+    // left to right.
+    setTabOrder(label_text, button_back);
     setTabOrder(button_back, button_forward);
     connect(button_forward, &QPushButton::clicked, this, &TopicPage::handle_forward);
     connect(button_back, &QPushButton::clicked, this, &TopicPage::handle_back);
-    add_keys(this, button_forward, {Qt::Key_Right, Qt::Key_PageDown});
-    add_keys(this, button_back, {Qt::Key_Left, Qt::Key_PageUp});
-
+    for (auto [key, forward] : {std::pair{Qt::Key_Right, true}, std::pair{Qt::Key_PageDown, true},
+                                std::pair{Qt::Key_Left, false}, std::pair{Qt::Key_PageUp, false}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, forward = forward] { step(forward); });
+    }
     show_entry();
 }
 
 void TopicPage::handle_forward()
 {
+    if (std::size_t(num_index_) + 1 >= config_.list->size())
+        return;
     trace::line("Button Forward Clicked!");
     ++num_index_;
     show_entry();
@@ -97,9 +79,45 @@ void TopicPage::handle_forward()
 
 void TopicPage::handle_back()
 {
+    if (num_index_ == 0)
+        return;
     trace::line("Button Back Clicked!");
     --num_index_;
     show_entry();
+}
+
+// The keys press the arrow as a click does, while it is offered; where none is,
+// the list ends there, and the learner hears so.
+void TopicPage::step(bool forward)
+{
+    QPushButton* arrow = forward ? button_forward : button_back;
+    if (arrow->isVisible())
+        arrow->click();
+    else
+        say_end(forward);
+}
+
+void TopicPage::say_end(bool forward)
+{
+    QWidget* in_hand = QApplication::focusWidget();
+    if (!in_hand || !isAncestorOf(in_hand))
+        return;
+    const int count = int(config_.list->size());
+    announce_saying(in_hand, forward ? QStringLiteral("Ende der Liste: Eintrag %1 von %1 ist "
+                                                      "der letzte.")
+                                           .arg(count)
+                                     : QStringLiteral("Anfang der Liste: Eintrag 1 von %1 ist "
+                                                      "der erste.")
+                                           .arg(count));
+}
+
+QString TopicPage::spoken() const
+{
+    const TopicList& list = *config_.list;
+    const auto i = std::size_t(num_index_);
+    return QStringLiteral("%1: %2. %3 Bild: %4")
+        .arg(label_info->accessibleName(), QString::fromUtf8(list.title[i]),
+             QString::fromUtf8(list.describe[i]), QString::fromUtf8(list.image_describe[i]));
 }
 
 void TopicPage::show_entry()
@@ -111,35 +129,46 @@ void TopicPage::show_entry()
     label_image->setAccessibleName(headline);
     label_image->setAccessibleDescription(QString::fromUtf8(list.image_describe[i]));
     TextFit::show(label_headline, headline, headline_look);
-    TextFit::show(label_text, QString::fromUtf8(list.describe[i]), text_look, text_room);
+    label_text->show_text(QString::fromUtf8(list.describe[i]), text_look, text_room);
     TextFit::show(label_info, QStringLiteral("Von %1 bis %2").arg(num_index_ + 1).arg(list.size()),
                   info_look);
-    const QString position =
-        QStringLiteral("Eintrag %1 von %2").arg(num_index_ + 1).arg(list.size());
-    label_info->setAccessibleName(position);
-
-    // A screen reader learns where the page now stands from the arrow in hand.
-    const QString now_shown = position + QLatin1String(": ") + headline;
-    button_forward->setAccessibleDescription(now_shown);
-    button_back->setAccessibleDescription(now_shown);
+    label_info->setAccessibleName(
+        QStringLiteral("Eintrag %1 von %2").arg(num_index_ + 1).arg(list.size()));
+    describe_entry();
 
     // An arrow that would lead out of the list is never offered. When the one
     // that had the focus goes, the other takes it before it goes, so the next
     // key press still turns the page and a screen reader announces that arrow
-    // with the new position; an arrow that keeps the focus is announced anew.
+    // with the new entry; a widget that keeps the focus is announced anew.
     const bool offers_back = num_index_ > 0;
     const bool offers_forward = i + 1 < list.size();
-    QPushButton* in_hand = button_forward->hasFocus() ? button_forward
-                           : button_back->hasFocus()  ? button_back
-                                                      : nullptr;
+    QWidget* in_hand = QApplication::focusWidget();
+    if (in_hand && !isAncestorOf(in_hand))
+        in_hand = nullptr;
     if (offers_back)
         offer_arrow(button_back, config_.back_icon);
     if (offers_forward)
         offer_arrow(button_forward, config_.forward_icon);
-    if (in_hand && (in_hand == button_back ? offers_back : offers_forward))
-        announce_focus_again(in_hand);
-    else if (in_hand && (offers_back || offers_forward))
+    const bool arrow_goes =
+        (in_hand == button_back && !offers_back) || (in_hand == button_forward && !offers_forward);
+    if (arrow_goes && (offers_back || offers_forward))
         (offers_back ? button_back : button_forward)->setFocus(Qt::OtherFocusReason);
+    else if (in_hand)
+        announce_focus_again(in_hand);
     button_back->setVisible(offers_back);
     button_forward->setVisible(offers_forward);
+}
+
+// What each focusable widget of the page says beside its name: the arrows the
+// whole entry, the text (whose name is the entry's position and headline, and
+// which reads itself) what the picture shows.
+void TopicPage::describe_entry()
+{
+    const QString entry = spoken();
+    button_forward->setAccessibleDescription(entry);
+    button_back->setAccessibleDescription(entry);
+    label_text->setAccessibleName(label_info->accessibleName() + QLatin1String(": ") +
+                                  label_headline->text());
+    label_text->setAccessibleDescription(QLatin1String("Bild: ") +
+                                         label_image->accessibleDescription());
 }

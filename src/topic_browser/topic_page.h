@@ -2,6 +2,8 @@
 
 #include "constants/topic_list.h"
 #include "main/picture_page.h"
+#include "main/readable_text.h"
+#include "main/spoken.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,24 +21,39 @@ struct TopicPageConfig {
 // A pager over one topic list: picture, headline, description and the position
 // line "Von i bis N", with round arrows that only show where they lead somewhere.
 // Wherever the keyboard focus is on the page, Right and Page Down press the
-// forward arrow and Left and Page Up the back arrow, while that arrow shows.
-class TopicPage : public PicturePage {
+// forward arrow and Left and Page Up the back arrow, while that arrow shows;
+// in the lesson text, Left and Right move the caret instead. At either end of
+// the list the keys say so rather than nothing.
+//
+// A screen reader hears the whole entry (position, headline, lesson text and
+// what the picture shows) from the arrow in hand after every page turn, and can
+// go over the lesson text again, by line, word and letter, in the text itself.
+class TopicPage : public PicturePage, public Spoken {
     Q_OBJECT
 public:
-    TopicPage(QWidget* parent, const TopicPageConfig& config);
+    // The page keeps its own copy of `config`; the list it names is the
+    // catalogue's, which lives as long as the program.
+    TopicPage(QWidget* parent, TopicPageConfig config);
 
+    // The arrows' click handlers: one entry on, or back. Nothing at the end
+    // of the list they would lead out of.
     void handle_forward();
     void handle_back();
 
     int num_index() const { return num_index_; }
+    // The entry on show, in words: "Eintrag 2 von 5: Am Wind. <text> Bild: <picture>".
+    QString spoken() const override;
 
 private:
     void show_entry();
+    void describe_entry();
+    void step(bool forward);
+    void say_end(bool forward);
 
-    const TopicPageConfig& config_;
+    const TopicPageConfig config_;
     int num_index_ = 0;
     QLabel* label_headline;
-    QLabel* label_text;
+    ReadableText* label_text;
     QLabel* label_info;
     QPushButton* button_forward;
     QPushButton* button_back;

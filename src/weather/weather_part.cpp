@@ -1,10 +1,15 @@
 #include "weather_part.h"
 
+#include "main/accessible_group.h"
+#include "main/announce.h"
 #include "main/blocking_wait.h"
+#include "main/label.h"
 #include "main/media.h"
 #include "main/push_button.h"
 #include "main/text_fit.h"
 #include "main/trace.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -41,6 +46,11 @@ constexpr std::array<ReportWidget, WeatherPart::report_size> report_widgets{{
 }};
 // clang-format on
 
+// The city box, created after the city label, covers the label's right-hand
+// 30 pixels: the name keeps to the part left uncovered, on two lines where
+// it needs them ("Garmisch-" / "Partenkirchen").
+constexpr int city_covered_px = 30;
+
 // The panel's border would reach the text labels too, green on green and so
 // invisible, but it takes 6 pixels of width that a value like "14.83 C°" at 30 pt
 // needs.
@@ -52,33 +62,35 @@ style::Label text_look(const ReportWidget& row)
             .border_none = true};
 }
 
-QLabel* make_label(QWidget* parent, const ReportWidget& row)
+QLabel* make_report_label(QWidget* parent, const ReportWidget& row)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(row.name));
-    label->setGeometry(row.rect);
     if (row.font_pt == 0) {
-        label->setAccessibleName(QString::fromUtf8(row.spoken));
+        QLabel* picture = make_label(parent, row.name, row.rect);
+        picture->setAccessibleName(QString::fromUtf8(row.spoken));
         if (row.picture)
-            label->setPixmap(load_picture(row.picture));
-        return label;
+            picture->setPixmap(load_picture(row.picture));
+        return picture;
     }
-    label->setAlignment(Qt::AlignCenter); // the look comes with the text (show_report)
-    return label;
+    // The look comes with the text (show_report).
+    return make_label(parent, row.name, row.rect, Qt::AlignCenter);
 }
 
 QLabel* make_notice(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("label_alert"));
-    label->setGeometry(145, 205, 300, 80);
-    label->setAlignment(Qt::AlignCenter);
     // At 20 pt bold the notice is a little wider than its 300 pixels: it wraps
     // onto two lines rather than losing its first and last letters.
-    label->setWordWrap(true);
-    TextFit::show(label, QStringLiteral("LEIDER KEIN INTERNET"),
+    QLabel* label = make_label(parent, "label_alert", {145, 205, 300, 80}, Qt::AlignCenter, true);
+    TextFit::show(label, WeatherPart::notice(),
                   {.font_pt = 20, .colour = palette::white, .weight = "bold"});
     return label;
+}
+
+// What the learner hears of a search that fell back to the home city.
+QString not_found(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return QStringLiteral("Keine Stadt angegeben.");
+    return QStringLiteral("„%1“ wurde nicht gefunden.").arg(typed);
 }
 
 } // namespace
@@ -93,6 +105,7 @@ WeatherPart::WeatherPart(QWidget* parent, const QString& city, const QString& fa
     const std::optional<WeatherReport> report = look_up(now, weather_deadline());
     if (!report) {
         label_alert = make_notice(this);
+        spoken_ = notice();
         return;
     }
     build_report_layout(*report);
@@ -100,6 +113,16 @@ WeatherPart::WeatherPart(QWidget* parent, const QString& city, const QString& fa
     connect(button_city, &QPushButton::clicked, this, &WeatherPart::search_city);
     // Return in the text box searches as the button does.
     connect(textbox, &QLineEdit::returnPressed, button_city, &QPushButton::click);
+}
+
+QString WeatherPart::notice()
+{
+    return QStringLiteral("LEIDER KEIN INTERNET");
+}
+
+QString WeatherPart::spoken() const
+{
+    return spoken_;
 }
 
 std::optional<WeatherReport> WeatherPart::look_up(LocalDateTime now, LookupDeadline deadline)
@@ -110,8 +133,15 @@ std::optional<WeatherReport> WeatherPart::look_up(LocalDateTime now, LookupDeadl
 
 void WeatherPart::build_report_layout(const WeatherReport& report)
 {
+    // The report is one stop for the keyboard, where a screen reader reads it
+    // whole; the city box and the search button follow it.
+    report_group_ = new AccessibleGroup(this, "weather_report", QAccessible::Grouping);
+    report_group_->setAccessibleName(QStringLiteral("Wetterbericht"));
+    report_group_->take_keyboard_focus();
     for (std::size_t i = 0; i < report_size; ++i)
-        report_[i] = make_label(this, report_widgets[i]);
+        report_[i] = make_report_label(report_group_, report_widgets[i]);
+    report_[0]->setContentsMargins(0, 0, city_covered_px, 0);
+    report_[0]->setWordWrap(true);
 
     textbox = new QLineEdit(report.name, this);
     textbox->setObjectName(QStringLiteral("textbox"));
@@ -138,11 +168,12 @@ void WeatherPart::show_report(const WeatherReport& report)
             TextFit::show(report_[i], report.*row.value, text_look(row));
         }
     }
+    spoken_ = report_in_words(report);
+    report_group_->setAccessibleDescription(spoken_);
     if (label_alert) {
         delete label_alert;
         label_alert = nullptr;
-        for (QLabel* label : report_)
-            label->show();
+        report_group_->show();
     }
 }
 
@@ -151,8 +182,8 @@ void WeatherPart::show_report(const WeatherReport& report)
 // while the text box and the button stay for another try.
 void WeatherPart::show_notice()
 {
-    for (QLabel* label : report_)
-        label->hide();
+    report_group_->hide();
+    spoken_ = notice();
     if (!label_alert) {
         label_alert = make_notice(this);
         label_alert->show();
@@ -161,13 +192,19 @@ void WeatherPart::show_notice()
 
 void WeatherPart::search_city()
 {
+    // What the learner searched from hears the outcome: the button, or the
+    // city box where Return was pressed.
+    QWidget* in_hand = QApplication::focusWidget();
     city_name_ = textbox->text();
+    const QString typed = city_name_;
     const LocalDateTime now = local_date_time::now();
     trace::line(local_date_time::text(now));
     // The search and its fallback share one time limit: one click, one wait.
     const LookupDeadline deadline = weather_deadline();
     if (const std::optional<WeatherReport> report = look_up(now, deadline)) {
         show_report(*report);
+        if (in_hand)
+            announce_saying(in_hand, spoken_);
         return;
     }
     // The same moment serves the fallback, so it writes no second date line.
@@ -178,4 +215,8 @@ void WeatherPart::search_city()
         show_report(*fallback);
     else
         show_notice();
+    if (in_hand)
+        announce_saying(in_hand,
+                        not_found(typed) + QLatin1Char(' ') +
+                            (fallback ? QStringLiteral("Gezeigt wird ") + spoken_ : spoken_));
 }

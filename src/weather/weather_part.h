@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/framed_panel.h"
+#include "main/spoken.h"
 #include "weather/weather_lookup.h"
 
 #include <QLabel>
@@ -9,10 +10,17 @@
 
 #include <array>
 
+class AccessibleGroup;
+
 // The "Wetter" section: the current weather of one city, looked up while the
 // panel is built, with a text box and "Suche Stadt" to look up another. When the
 // first lookup fails the panel shows only "LEIDER KEIN INTERNET".
-class WeatherPart : public FramedPanel {
+//
+// To a screen reader the report is one group that the keyboard can stop on and
+// that says the whole report; a search says its outcome (the new report, or
+// that the city was not found and which one is shown instead) from the widget
+// it was started from.
+class WeatherPart : public FramedPanel, public Spoken {
     Q_OBJECT
 public:
     // Looks `city` up before returning. A search that fails falls back to
@@ -21,6 +29,10 @@ public:
                 WeatherLookup lookup);
 
     const QString& city_name() const { return city_name_; }
+
+    // The report in words, or the notice.
+    QString spoken() const override;
+    static QString notice();
 
     // The pictures and texts of the report, one per row of its table.
     static constexpr std::size_t report_size = 14;
@@ -37,7 +49,9 @@ private:
     QString city_name_;
     const QString fallback_city_;
     const WeatherLookup lookup_;
+    AccessibleGroup* report_group_ = nullptr;
     std::array<QLabel*, report_size> report_{};
+    QString spoken_;
     QLineEdit* textbox = nullptr;
     QPushButton* button_city = nullptr;
     QLabel* label_alert = nullptr;

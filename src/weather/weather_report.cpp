@@ -130,3 +130,12 @@ QString condition_picture_name(QStringView picture)
                 return QString::fromUtf8(shown.name);
     return {};
 }
+
+QString report_in_words(const WeatherReport& report)
+{
+    return QStringLiteral("%1: %2, %3. Luftdruck %4. Windgeschwindigkeit %5, %6, Windrichtung %7. "
+                          "Sonnenaufgang %8, Sonnenuntergang %9.")
+        .arg(report.name, condition_picture_name(report.condition_picture), report.temperature_text,
+             report.pressure_text, report.wind_ms_text, report.wind_kmh_text, report.direction_text,
+             report.sunrise_text, report.sunset_text);
+}

@@ -44,3 +44,8 @@ const char* condition_picture_for(double condition_id, bool by_day);
 // What a condition picture shows, in words ("Regen", "Klare Nacht"); empty for
 // a path that is no condition picture.
 QString condition_picture_name(QStringView picture);
+
+// The report as a screen reader says it: city, weather, temperature, pressure,
+// wind and the sun's times, with the words the eye takes from the pictures
+// beside the values ("Wismar: Regen, 5.1 C°. Luftdruck 1012 hPa. …").
+QString report_in_words(const WeatherReport& report);

@@ -76,6 +76,11 @@ class Listener:
         except Exception:  # an object that went away before we asked: not what we wait for
             pass
 
+    @staticmethod
+    def object_path(source):
+        """Where the object lives on the bus: a fresh object has a path of its own."""
+        return source.path
+
     def pump(self, seconds):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -155,16 +160,25 @@ class Session:
                 return event
         fail(f"{key} pressed {limit} times never reached {what}")
 
-    def frame(self):
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            desktop = self.pyatspi.Registry.getDesktop(0)
-            for app in desktop:
-                if app is None:
-                    continue
+    def frame_or_none(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            try:
                 for frame in app:
                     if frame is not None and frame.name == WINDOW_TITLE:
                         return frame
+            except Exception:  # an application on its way out
+                pass
+        return None
+
+    def frame(self):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            frame = self.frame_or_none()
+            if frame is not None:
+                return frame
             self.listener.pump(0.2)
         fail("the program's window never came up on the accessibility bus")
 
@@ -195,23 +209,34 @@ def check_start(session, pyatspi):
        f"picture {picture.name!r} named after headline {headline.name!r} and described")
 
 
+def check_switch_heard(session, key, tab, begins):
+    """`key` on the page tab in hand: it is announced anew as a new object, saying that it
+    is chosen and what the new page shows."""
+    session.listener.clear()
+    old = the_one(session.frame(), f"page tabs {tab!r}",
+                  lambda n: n.getRole() == session.pyatspi.ROLE_PAGE_TAB and n.name == tab
+                  and showing(n, session.pyatspi))
+    old_path = Listener.object_path(old)
+    session.key(key)
+    *_, description, source = session.listener.wait_for(
+        f"'{tab}' announced after {key}", focus_on("page tab", lambda n: n == tab))
+    if Listener.object_path(source) == old_path:
+        fail(f"'{tab}' announced as the object Orca already presents")
+    if not description.startswith(begins):
+        fail(f"after {key}, '{tab}' says {description!r}")
+    return description
+
+
 def check_section_switch(session, pyatspi):
-    """Space on a section tab: the new one says it is selected, the old one that it is not."""
+    """Space on a section tab: the new one says it is chosen and what it shows, the old one
+    that it is no longer selected."""
     session.move_focus("Tab", "the section tab 'Quizze'",
                        focus_on("page tab", lambda name: name == "Quizze"))
-    session.key("space")
-    got = {}
-    for _ in range(2):
-        kind, detail, name, role, _, _ = session.listener.wait_for(
-            "selected state of the section tabs",
-            lambda k, d, n, r, *_: k == "object:state-changed:selected" and n in ("Quizze", "Unter Segel"))
-        got[name] = detail
-    if got != {"Quizze": 1, "Unter Segel": 0}:
-        fail(f"selection events {got}")
+    said = check_switch_heard(session, "space", "Quizze", "ausgewählt. Quiz Eins: Frage 1 von 10: ")
     sections = session.tab_lists()[0]
     if selected_names(sections, pyatspi) != ["Quizze"]:
         fail(f"after the switch, selected: {selected_names(sections, pyatspi)}")
-    ok("Space on 'Quizze': state-changed:selected 1 for it and 0 for 'Unter Segel'")
+    ok(f"Space on 'Quizze': announced anew, saying {said[:90]!r}...")
 
 
 def question_group(source, pyatspi):
@@ -250,9 +275,14 @@ def check_quiz(session, pyatspi):
     check_question_heard(session, pyatspi, answer, 1)
     ok(f"question 1 heard with its picture on reaching {answer.name!r}")
 
+    group = question_group(answer, pyatspi)
     session.key("space")
-    _, _, name, _, description, _ = session.listener.wait_for(
+    _, _, name, _, description, check = session.listener.wait_for(
         "focus on the continue button", focus_on("push button", lambda n: n == "Weiter ..."))
+    # The group of the hidden answers covers nothing, not the button in their place.
+    covered = group.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if covered.width > 0 and covered.height > 0:
+        fail(f"the answer group still covers {covered.width} x {covered.height} pixels")
     score = score_line(session, pyatspi).name
     if description != score or not score.endswith(" von 10 korrekt"):
         fail(f"continue button says {description!r}, the score line reads {score!r}")
@@ -289,51 +319,150 @@ def check_end_screen(session, pyatspi):
     ok(f"restart screen: 'Weiter ...' announced, saying {description!r}")
 
 
+def lesson_text(session, pyatspi):
+    return the_one(session.frame(), "lesson texts", lambda n: n.getRole() == pyatspi.ROLE_TEXT
+                   and showing(n, pyatspi) and n.name.startswith("Eintrag "))
+
+
 def check_page_turn(session, pyatspi):
-    """Right on a lesson page: the arrow in hand is announced anew with where the page stands."""
-    # Back to "Unter Segel", open it, and on to the forward arrow.
+    """A lesson heard whole: the text says itself, and the arrow that turns the page is
+    announced as a new object with the position, the headline, the lesson text and what
+    the picture shows; at the end of the list the arrow key says so."""
+    # Back to "Unter Segel", chosen with Return this time.
     session.move_focus("shift+Tab", "'Unter Segel'",
                        focus_on("page tab", lambda name: name == "Unter Segel"))
-    session.key("space")
-    session.move_focus("Tab", "the forward arrow",
-                       focus_on("push button", lambda n: n == "Nächster Eintrag"))
-    for step, key in ((2, "Right"), (3, "Next")):
+    said = check_switch_heard(session, "Return", "Unter Segel",
+                              "ausgewählt. Wind: Eintrag 1 von 5: Im Wind. ")
+    ok(f"Return on 'Unter Segel': announced anew, saying {said[:70]!r}...")
+    *_, description, text = session.move_focus("Tab", "the lesson text",
+                                               focus_on("text", lambda n: n.startswith("Eintrag ")))
+    picture = the_one(session.frame(), "lesson pictures", lambda n: n.getRole() == pyatspi.ROLE_IMAGE)
+    if text.name != "Eintrag 1 von 5: Im Wind" or description != f"Bild: {picture.description}":
+        fail(f"the lesson text is {text.name!r}, saying {description!r}")
+    if not text.getState().contains(pyatspi.STATE_FOCUSABLE) or \
+            text.getState().contains(pyatspi.STATE_EDITABLE):
+        fail("the lesson text is no read-only text the focus can enter")
+    ok(f"the lesson text: a read-only text named {text.name!r}, saying what the picture shows")
+    *_, arrow = session.move_focus("Tab", "the forward arrow",
+                                   focus_on("push button", lambda n: n == "Nächster Eintrag"))
+    for step, key in ((2, "Right"), (3, "Next"), (4, "Right")):
+        old_path = Listener.object_path(arrow)
         session.listener.clear()
         session.key(key)
         *_, description, arrow = session.listener.wait_for(
             f"focus event after the page turn to entry {step}",
             focus_on("push button", lambda n: n == "Nächster Eintrag"))
+        if Listener.object_path(arrow) == old_path:
+            fail(f"after {key}: the arrow is announced as the object Orca already presents")
         headline = the_one(session.frame(), "headlines",
                            lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name and
                            n.parent == arrow.parent and n.getIndexInParent() == 1).name
-        position = the_one(session.frame(), "position lines",
-                           lambda n: n.getRole() == pyatspi.ROLE_LABEL
-                           and n.name.startswith("Eintrag ")).name
-        if description != f"Eintrag {step} von 5: {headline}" or position != f"Eintrag {step} von 5":
-            fail(f"after {key}: arrow says {description!r}, position line {position!r}")
-        ok(f"{key}: 'Nächster Eintrag' announced anew, saying {description!r}")
+        text = lesson_text(session, pyatspi)
+        words = text.queryText().getText(0, -1)
+        picture = the_one(session.frame(), "lesson pictures",
+                          lambda n: n.getRole() == pyatspi.ROLE_IMAGE)
+        expected = f"Eintrag {step} von 5: {headline}. {words} Bild: {picture.description}"
+        if description != expected or len(words) < 40:
+            fail(f"after {key}: arrow says {description!r}, expected {expected!r}")
+        ok(f"{key}: 'Nächster Eintrag' announced anew with entry {step}, its text and its picture")
+    # On to the last entry: the forward arrow goes, and the back arrow takes the focus.
+    session.listener.clear()
+    session.key("Right")
+    *_, description, arrow = session.listener.wait_for(
+        "the back arrow on the last entry", focus_on("push button", lambda n: n == "Vorheriger Eintrag"))
+    if not description.startswith("Eintrag 5 von 5: Vor dem Wind. "):
+        fail(f"on the last entry the back arrow says {description!r}")
+    old_path = Listener.object_path(arrow)
+    session.listener.clear()
+    session.key("Right")
+    *_, description, arrow = session.listener.wait_for(
+        "the end of the list said", focus_on("push button", lambda n: n == "Vorheriger Eintrag"))
+    if description != "Ende der Liste: Eintrag 5 von 5 ist der letzte." or \
+            Listener.object_path(arrow) == old_path:
+        fail(f"Right on the last entry: the back arrow says {description!r}")
+    ok(f"Right on the last entry: {description!r}")
 
 
 def check_tab_switch(session, pyatspi):
-    """Space on a lesson tab: it says it is selected."""
+    """Return on a lesson tab: it says it is chosen and what its first entry holds."""
     session.move_focus("Tab", "the tab 'Manöver'",
                        focus_on("page tab", lambda name: name == "Manöver"))
-    session.listener.clear()
-    session.key("space")
-    session.listener.wait_for("'Manöver' selected",
-                              lambda k, d, n, *_: k == "object:state-changed:selected"
-                              and n == "Manöver" and d == 1)
+    said = check_switch_heard(session, "Return", "Manöver",
+                              "ausgewählt. Eintrag 1 von 6: Ablegen (Steg). ")
     tabs = session.tab_lists()[1]
     if selected_names(tabs, pyatspi) != ["Manöver"]:
         fail(f"after the switch, selected: {selected_names(tabs, pyatspi)}")
-    ok("Space on 'Manöver': state-changed:selected 1")
+    ok(f"Return on 'Manöver': announced anew, saying {said[:70]!r}...")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    args = parser.parse_args()
+def check_links(session, pyatspi):
+    """The link buttons say where they lead; the version line and the tip text are reached
+    by Tab and read."""
+    session.move_focus("shift+Tab", "'Einstellung'",
+                       focus_on("page tab", lambda name: name == "Einstellung"))
+    check_switch_heard(session, "Return", "Einstellung", "ausgewählt. Fünf Links: ")
+    *_, description, _ = session.move_focus(
+        "Tab", "'Bug Report'", focus_on("push button", lambda n: n == "Bug Report"))
+    if not description.startswith("Öffnet eine E-Mail an "):
+        fail(f"'Bug Report' says {description!r}")
+    ok(f"'Bug Report' says {description!r}")
+    *_, description, _ = session.move_focus(
+        "Tab", "the web site button", focus_on("push button", lambda n: "Webseite" in n))
+    if not description.startswith("Öffnet eine Webseite: "):
+        fail(f"the web site button says {description!r}")
+    ok(f"the web site button says {description!r}")
+    *_, version = session.move_focus("Tab", "the version line",
+                                     focus_on("text", lambda n: n == "Version"))
+    if version.queryText().getText(0, -1) != "VERSION: 2022.08.0":
+        fail(f"the version line reads {version.queryText().getText(0, -1)!r}")
+    ok("the version line is reached by Tab and reads 'VERSION: 2022.08.0'")
+    session.move_focus("Tab", "'Trinkgeld'", focus_on("page tab", lambda name: name == "Trinkgeld"))
+    check_switch_heard(session, "Return", "Trinkgeld", "ausgewählt. Damit ich weiterhin")
+    *_, tip = session.move_focus("Tab", "the tip text", focus_on("text", lambda n: n == "Trinkgeld"))
+    if not tip.queryText().getText(0, -1).startswith("Damit ich weiterhin"):
+        fail("the tip text does not read as shown")
+    ok("the tip text is reached by Tab and read")
 
+
+def check_weather(session, pyatspi):
+    """The report on opening the section, re-read from the keyboard; a search that falls
+    back says so and which city it shows."""
+    session.move_focus("Tab", "'Wetter'", focus_on("page tab", lambda name: name == "Wetter"))
+    said = check_switch_heard(session, "Return", "Wetter", "ausgewählt. Wismar: ")
+    for words in ("Luftdruck", "Windgeschwindigkeit", "Windrichtung", "Sonnenaufgang",
+                  "Sonnenuntergang", " C°", " hPa", " m/s", " km/h", " Uhr"):
+        if words not in said:
+            fail(f"the report heard lacks {words!r}: {said!r}")
+    ok(f"Return on 'Wetter': {said!r}")
+    *_, description, _ = session.move_focus(
+        "Tab", "the weather report", focus_on("panel", lambda n: n == "Wetterbericht"))
+    if description != said[len("ausgewählt. "):]:
+        fail(f"the report reached by Tab says {description!r}")
+    ok("the report is a stop of its own for Tab and says it again")
+    *_, box = session.move_focus("Tab", "the city box", focus_on("text", lambda n: n == "Stadt"))
+    subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], env=session.env, check=True)
+    subprocess.run(["xdotool", "type", "--delay", "30", "Atlantis"], env=session.env, check=True)
+    old_path = Listener.object_path(box)
+    session.listener.clear()
+    session.key("Return")
+    *_, description, box = session.listener.wait_for(
+        "the outcome of the search", focus_on("text", lambda n: n == "Stadt"))
+    if not description.startswith("„Atlantis“ wurde nicht gefunden. Gezeigt wird Wismar: ") or \
+            Listener.object_path(box) == old_path:
+        fail(f"after a search that fell back, the city box says {description!r}")
+    ok(f"a search that falls back: {description[:75]!r}...")
+
+
+def check_notice(session, pyatspi):
+    """With no weather to be had, opening the section says the notice."""
+    session.move_focus("Tab", "'Wetter'", focus_on("page tab", lambda name: name == "Wetter"))
+    said = check_switch_heard(session, "Return", "Wetter", "ausgewählt. LEIDER KEIN INTERNET")
+    ok(f"Return on 'Wetter' without weather: {said!r}")
+
+
+def run_programs(runs):
+    """Starts each (command, checks) of `runs` in turn in one private Xvfb with its own
+    buses (pyatspi connects once per process), and runs its checks on it."""
     scratch = tempfile.mkdtemp(prefix="bojaro-a11y-")
     xvfb, bus, program = None, None, None
     try:
@@ -357,25 +486,26 @@ def main():
         import pyatspi
 
         listener = Listener(pyatspi, GLib)
-        program = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
         session = Session(env, pyatspi, listener)
-        session.frame()
-        window = subprocess.run(["xdotool", "search", "--sync", "--name", f"^{WINDOW_TITLE}$"],
-                                env=env, capture_output=True, text=True, timeout=60).stdout.split()
-        if not window:
-            fail("no window")
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, check=True,
-                       timeout=20)
-        listener.pump(0.5)
-
-        check_start(session, pyatspi)
-        check_section_switch(session, pyatspi)
-        check_quiz(session, pyatspi)
-        check_end_screen(session, pyatspi)
-        check_page_turn(session, pyatspi)
-        check_tab_switch(session, pyatspi)
-        print("screen reader: all checks passed", flush=True)
+        for command, checks in runs:
+            program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            session.frame()
+            window = subprocess.run(["xdotool", "search", "--sync", "--name", f"^{WINDOW_TITLE}$"],
+                                    env=env, capture_output=True, text=True,
+                                    timeout=60).stdout.split()
+            if not window:
+                fail("no window")
+            subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, check=True,
+                           timeout=20)
+            listener.pump(0.5)
+            for check in checks:
+                check(session, pyatspi)
+            program.terminate()
+            program.wait(timeout=30)
+            gone = time.monotonic() + 20
+            while session.frame_or_none() is not None and time.monotonic() < gone:
+                listener.pump(0.2)
     finally:
         for process in (program, bus, xvfb):
             if process is not None and process.poll() is None:
@@ -385,6 +515,21 @@ def main():
                 except subprocess.TimeoutExpired:
                     process.kill()
         shutil.rmtree(scratch, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--weather-program", required=True,
+                        help="the program on the local stand-in of the weather service")
+    args = parser.parse_args()
+    run_programs([
+        ([args.program], [check_start, check_section_switch, check_quiz, check_end_screen,
+                          check_page_turn, check_tab_switch, check_links]),
+        ([args.weather_program, "Wismar"], [check_weather]),
+        ([args.weather_program, "Nirgendwo"], [check_notice]),
+    ])
+    print("screen reader: all checks passed", flush=True)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "build_settings.h"
 #include "links/donate_part.h"
+#include "links/link_button.h"
 #include "links/setting_part.h"
 #include "support/test_support.h"
 
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QUrl>
 
 #include <functional>
@@ -62,6 +64,8 @@ private slots:
     void look_data();
     void look();
     void version_and_tip_text();
+    void targets_in_words_data();
+    void targets_in_words();
 };
 
 void TestLinks::link_buttons_data()
@@ -113,6 +117,8 @@ void TestLinks::link_buttons()
     QVERIFY(b);
     QCOMPARE(b->text(), caption);
     QVERIFY2(!b->icon().isNull(), "link icon missing from the media tree");
+    // A screen reader hears where the button leads.
+    QCOMPARE(b->accessibleDescription(), link_target_in_words(target));
 
     QVERIFY(click(b));
     QCOMPARE(trace.lines(), QStringList{trace_line});
@@ -149,7 +155,7 @@ void TestLinks::look_data()
     QTest::newRow("apple") << false << "button_apple_bojaro" << QRect(140, 350, 280, 50) << 16
                            << none << settings_icon << 5 << settings;
     QTest::newRow("version") << false << "label_version" << QRect(140, 420, 280, 50) << 14
-                             << Qt::Alignment(Qt::AlignCenter) << QSize() << 0 << QColor();
+                             << Qt::Alignment(Qt::AlignHCenter) << QSize() << 0 << QColor();
     QTest::newRow("banner") << true << "label_image" << QRect(40, 25, 120, 450) << 0 << none
                             << QSize() << 0 << QColor();
     QTest::newRow("tip page") << true << "donate_me_button" << QRect(215, 290, 300, 70) << 14
@@ -157,8 +163,7 @@ void TestLinks::look_data()
     QTest::newRow("rescue site") << true << "donate_seenot_button" << QRect(215, 390, 300, 70) << 14
                                  << none << QSize(70, 70) << 10 << QColor(0x30, 0xB0, 0xC7);
     QTest::newRow("tip text") << true << "label_text" << QRect(215, 35, 300, 200) << 13
-                              << Qt::Alignment(Qt::AlignJustify | Qt::AlignTop) << QSize() << 0
-                              << QColor();
+                              << Qt::Alignment(Qt::AlignJustify) << QSize() << 0 << QColor();
 }
 
 // Where each widget of the two link panels stands, how large it writes, how a
@@ -196,17 +201,38 @@ void TestLinks::look()
 void TestLinks::version_and_tip_text()
 {
     SettingPart settings(nullptr);
-    QCOMPARE(settings.findChild<QLabel*>("label_version")->text(),
+    QCOMPARE(shown_text(settings.findChild<QWidget*>("label_version")),
              QStringLiteral("VERSION: 2022.08.0"));
     DonatePart tip(nullptr);
-    auto* text = tip.findChild<QLabel*>("label_text");
-    QVERIFY(text->wordWrap());
+    auto* text = tip.findChild<QTextEdit*>("label_text");
+    QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(
-        text->text(),
+        text->toPlainText(),
         QStringLiteral("Damit ich weiterhin wunderbare kostenlose Updates bereitstellen kann, "
                        "würde ich mich sehr über jede Unterstützung freuen. Die Hälfte geht an "
                        "die SEENOTRETTER! - Transparenzbericht findet sich auf der Bojaro "
                        "Webseite - Oder spenden Sie direkt!"));
+}
+
+void TestLinks::targets_in_words_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("mail") << "mailto:support@example.com"
+                          << "Öffnet eine E-Mail an support@example.com";
+    QTest::newRow("page") << "https://www.example.com/bojaro"
+                          << "Öffnet eine Webseite: www.example.com/bojaro";
+    QTest::newRow("site") << "https://www.seenotretter.de/"
+                          << "Öffnet eine Webseite: www.seenotretter.de";
+    QTest::newRow("app") << "https://apps.apple.com/app/id0000000000"
+                         << "Öffnet eine Webseite: apps.apple.com/app/id0000000000";
+}
+
+void TestLinks::targets_in_words()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, spoken);
+    QCOMPARE(link_target_in_words(url), spoken);
 }
 
 QTEST_MAIN(TestLinks)

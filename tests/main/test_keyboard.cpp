@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -105,6 +106,7 @@ private slots:
     void quiz_run_by_keyboard_alone();
     void pager_by_keyboard_data();
     void pager_by_keyboard();
+    void lesson_text_by_keyboard();
     void focus_ring_shows_after_tab_data();
     void focus_ring_shows_after_tab();
     void no_ring_after_a_click();
@@ -127,12 +129,15 @@ void TestKeyboard::tab_order_follows_the_screen()
         press(Qt::Key_Tab);
         order << focused_name();
     }
-    // Sections top to bottom, then the page (its back arrow is not offered on
-    // the first entry), then the tab row below it, and round again.
+    press(Qt::Key_Tab);
+    QCOMPARE(focused_name(), QStringLiteral("button_sail"));
+    // Sections top to bottom, then the page (its lesson text, and its forward
+    // arrow: the back arrow is not offered on the first entry), then the tab row
+    // below it, and round again.
     QCOMPARE(order, (QStringList{"button_sail", "button_engine", "button_quiz", "button_weather",
-                                 "button_setting", "button_tip", "button_forward", "button_wind",
-                                 "button_man", "button_rules", "button_light", "button_attent",
-                                 "button_sail"}));
+                                 "button_setting", "button_tip", "label_text", "button_forward",
+                                 "button_wind", "button_man", "button_rules", "button_light",
+                                 "button_attent"}));
     press(Qt::Key_Backtab);
     QCOMPARE(focused_name(), QStringLiteral("button_attent"));
     QVERIFY(trace.lines().isEmpty());
@@ -142,11 +147,11 @@ void TestKeyboard::tab_order_follows_the_screen()
     press(Qt::Key_Space);
     QVERIFY(tab_to("button_tip"));
     order = QStringList{};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         press(Qt::Key_Tab);
         order << focused_name();
     }
-    QCOMPARE(order, (QStringList{"button_back", "button_forward", "button_wind"}));
+    QCOMPARE(order, (QStringList{"label_text", "button_back", "button_forward", "button_wind"}));
 }
 
 void TestKeyboard::keys_press_like_a_click_data()
@@ -270,6 +275,40 @@ void TestKeyboard::pager_by_keyboard()
     for (int i = 0; i < 5; ++i)
         expected << QStringLiteral("Button Back Clicked!");
     QCOMPARE(trace.lines(), expected);
+}
+
+// In the lesson text the caret keys move the caret, by letter, word and line,
+// and leave the page where it is; the page keys still turn it.
+void TestKeyboard::lesson_text_by_keyboard()
+{
+    TraceCapture trace;
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    auto* page = qobject_cast<TopicPage*>(qobject_cast<TabbedPanel*>(shown.window.panel())->page());
+    QVERIFY(tab_to("label_text"));
+    auto* text = qobject_cast<QTextEdit*>(focused());
+    QVERIFY(text);
+    QVERIFY(text->isReadOnly());
+    auto caret = [text] { return text->textCursor().position(); };
+    QCOMPARE(caret(), 0);
+    press(Qt::Key_Right);
+    QCOMPARE(caret(), 1);
+    press(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(text->toPlainText().mid(caret() - 1, 1), QStringLiteral(" ")); // after "Das "
+    press(Qt::Key_Down);
+    QVERIFY(caret() > 20);
+    press(Qt::Key_Left);
+    QCOMPARE(page->num_index(), 0);
+    QVERIFY(trace.lines().isEmpty());
+    press(Qt::Key_PageDown);
+    QCOMPARE(page->num_index(), 1);
+    QCOMPARE(focused(), text);
+    QCOMPARE(caret(), 0); // the new entry's text from its start
+    press(Qt::Key_PageUp);
+    QCOMPARE(page->num_index(), 0);
+    QCOMPARE(trace.lines(), (QStringList{"Button Forward Clicked!", "Button Back Clicked!"}));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused_name(), QStringLiteral("button_forward"));
 }
 
 void TestKeyboard::focus_ring_shows_after_tab_data()

@@ -87,7 +87,7 @@ void TestMainWindow::start_up_sets_icon_and_font()
     const MainWindow window;
     QCOMPARE(window.windowIcon().availableSizes(),
              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
-    QCOMPARE(window.panel()->findChild<QLabel*>("label_text")->font().family(),
+    QCOMPARE(window.panel()->findChild<QWidget*>("label_text")->font().family(),
              QStringLiteral("Arial"));
 }
 

@@ -1,12 +1,14 @@
 #include "test_support.h"
 
 #include "main/media.h"
+#include "main/readable_text.h"
 #include "quiz_parts/quiz_pages.h"
 #include "topic_browser/topic_pages.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 void use_built_media()
@@ -77,4 +79,19 @@ void check_placed(const QWidget* widget, QRect rect, int font_pt, Qt::Alignment 
         QCOMPARE(widget->font().pointSize(), font_pt);
     if (const auto* label = qobject_cast<const QLabel*>(widget); label && align)
         QCOMPARE(label->alignment(), align);
+    if (const auto* text = qobject_cast<const ReadableText*>(widget); text && align)
+        QCOMPARE(text->document()->defaultTextOption().alignment(), align);
+}
+
+QString shown_text(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* text = qobject_cast<const ReadableText*>(widget))
+        return text->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    return {};
 }

@@ -38,9 +38,12 @@ void add_quiz_page_rows();
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);
 
 // Checks that `widget` lies at `rect` in its parent, with a font of `font_pt`
-// points (0: any) and, when it is a label, its text aligned by `align` (none: any).
-// Run it through CHECKED().
+// points (0: any) and, when it is a label or a readable text, its text aligned
+// by `align` (none: any). Run it through CHECKED().
 void check_placed(const QWidget* widget, QRect rect, int font_pt, Qt::Alignment align);
+
+// The text a label, a readable text, a button or a line edit shows.
+QString shown_text(const QWidget* widget);
 
 // The colour at `point` of a widget as its parent draws it, where a rounded
 // corner shows what lies beneath (the widget's own grab fills the corners

@@ -1,6 +1,7 @@
 #include "constants/engine_constant.h"
 #include "constants/sail_constant.h"
 #include "main/media.h"
+#include "main/readable_text.h"
 #include "main/style.h"
 #include "support/test_support.h"
 #include "topic_browser/engine_part.h"
@@ -25,9 +26,9 @@ std::unique_ptr<TabbedPanel> make_panel(Section section)
     return std::make_unique<EnginePart>(nullptr);
 }
 
-QString text_of(QWidget* page, const char* label)
+QString text_of(QWidget* page, const char* name)
 {
-    return page->findChild<QLabel*>(label)->text();
+    return shown_text(page->findChild<QWidget*>(name));
 }
 
 QPushButton* arrow(QWidget* page, const char* name)
@@ -179,7 +180,7 @@ void TestTopicBrowser::layout_data()
     const Qt::Alignment none;
     QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none;
     QTest::newRow("description") << "label_text" << QRect(110, 260, 300, 260) << 11
-                                 << Qt::Alignment(Qt::AlignJustify | Qt::AlignTop);
+                                 << Qt::Alignment(Qt::AlignJustify);
     QTest::newRow("position") << "label_info" << QRect(148, 0, 220, 20) << 10
                               << Qt::Alignment(Qt::AlignCenter);
     QTest::newRow("headline") << "label_headline" << QRect(152, 235, 220, 25) << 12
@@ -250,17 +251,19 @@ void TestTopicBrowser::descriptions_fit_visible_lines()
     TopicPage page(nullptr, *config);
     page.resize(530, 400); // the page area its panel gives it
     page.show();
-    auto* label = page.findChild<QLabel*>("label_text");
-    const int visible = page.height() - label->y();
+    auto* text = page.findChild<ReadableText*>("label_text");
+    const int visible = page.height() - text->y();
     QCOMPARE(visible, 140);
     for (std::size_t i = 0; i < config->list->size(); ++i) {
         if (i > 0)
             QVERIFY(click(arrow(&page, "button_forward")));
-        const int needed = label->heightForWidth(label->width());
-        QVERIFY2(needed <= visible, qPrintable(QStringLiteral("entry %1 needs %2 pixels: %3")
-                                                   .arg(i + 1)
-                                                   .arg(needed)
-                                                   .arg(label->text())));
+        const int needed = int(text->document()->size().height());
+        QVERIFY2(needed <= visible && text->point_size() == 11,
+                 qPrintable(QStringLiteral("entry %1 needs %2 pixels at %3 pt: %4")
+                                .arg(i + 1)
+                                .arg(needed)
+                                .arg(text->point_size())
+                                .arg(text->text())));
     }
 }
 

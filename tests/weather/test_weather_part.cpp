@@ -3,6 +3,7 @@
 #include "main/style.h"
 #include "support/fake_weather.h"
 #include "support/test_support.h"
+#include "weather/weather_answer.h"
 #include "weather/weather_part.h"
 
 #include <QApplication>
@@ -70,6 +71,8 @@ private slots:
     void report_layout_data();
     void report_layout();
     void construction();
+    void long_city_names_show_whole_data();
+    void long_city_names_show_whole();
     void search_with_lower_case_city();
     void search_falls_back_data();
     void search_falls_back();
@@ -150,13 +153,53 @@ void TestWeatherPart::report_layout()
         QCOMPARE(widget->font().pointSize(), font_pt);
         QVERIFY(widget->sizeHint().width() <= rect.width()); // the whole text shows
         QCOMPARE(widget->font().bold(), bold);
-        // The whole rectangle holds the text: the panel's border does not reach it.
-        QCOMPARE(widget->contentsRect(), widget->rect());
+        // The whole rectangle holds the text: the panel's border does not reach
+        // it; the city keeps clear of the text box over its right-hand 30 pixels.
+        const int covered = name == QLatin1String("label_city_name") ? 30 : 0;
+        QCOMPARE(widget->contentsRect(), widget->rect().adjusted(0, 0, -covered, 0));
         QVERIFY2(pixels_of(*widget, Qt::white) > 20, "text not drawn in white");
     } else {
         QVERIFY2(!widget->pixmap().isNull(), "picture missing from the media tree");
         QCOMPARE(widget->pixmap().toImage(), load_picture(picture).toImage());
     }
+}
+
+void TestWeatherPart::long_city_names_show_whole_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::newRow("one word") << "Mönchengladbach";
+    QTest::newRow("hyphen") << "Garmisch-Partenkirchen";
+    QTest::newRow("blanks") << "Frankfurt am Main";
+    QTest::newRow("short") << "Wismar";
+}
+
+// A long name as the service spells it wraps within the part of the city label
+// that the text box leaves uncovered, rather than running under the box.
+void TestWeatherPart::long_city_names_show_whole()
+{
+    QFETCH(QString, city);
+    const WeatherLookup named = [&city](const QString&, LocalDateTime now, LookupDeadline) {
+        const QByteArray body = FakeWeather::body_for(home).replace(
+            "\"name\":\"Wismar\"", "\"name\":\"" + city.toUtf8() + '"');
+        return read_weather_answer(std::string_view(body.constData(), std::size_t(body.size())),
+                                   now);
+    };
+    TraceCapture trace;
+    WeatherPart panel(nullptr, city, home, named);
+    panel.resize(570, 500);
+    panel.show();
+    QLabel* name = label(panel, "label_city_name");
+    QCOMPARE(name->text(), city);
+    QCOMPARE(name->font().pointSize(), 14);
+    const QRect room = name->contentsRect();
+    const QRect needed = name->fontMetrics().boundingRect(
+        room, int(name->alignment()) | Qt::TextWordWrap, name->text());
+    QVERIFY2(
+        room.contains(needed),
+        qPrintable(
+            QStringLiteral("%1 needs %2 x %3").arg(city).arg(needed.width()).arg(needed.height())));
+    // The box begins where the room ends.
+    QCOMPARE(name->mapTo(&panel, room.topRight()).x() + 1, child<QLineEdit>(panel, "textbox")->x());
 }
 
 void TestWeatherPart::construction()

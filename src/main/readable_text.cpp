@@ -1,0 +1,122 @@
+#include "readable_text.h"
+
+#include <QKeyEvent>
+#include <QTextDocument>
+
+namespace {
+constexpr int smallest_pt = 6;
+} // namespace
+
+ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
+                           Qt::Alignment alignment)
+    : QTextEdit(parent), vertical_centre_(alignment & Qt::AlignVCenter)
+{
+    setObjectName(QLatin1String(object_name));
+    setGeometry(rect);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    viewport()->setAutoFillBackground(false);
+    document()->setDocumentMargin(0);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    document()->setDefaultTextOption(option);
+}
+
+void ReadableText::show_text(const QString& text, const style::Label& look, QSize room)
+{
+    look_ = look;
+    // A text draws no frame, whatever the panel around it declares.
+    look_.border_none = true;
+    room_ = room;
+    if (toPlainText() != text)
+        setPlainText(text);
+    fit();
+}
+
+void ReadableText::fit()
+{
+    int pt = look_.font_pt;
+    while (pt > smallest_pt && !fits_at(pt))
+        --pt;
+    shown_pt_ = pt;
+    style::Label look = look_;
+    look.font_pt = pt;
+    QString sheet = style::transparent_label(look);
+    // A text edit writes in the palette's text colour, meant for an input
+    // field's base; this one lies on the window, as a label does.
+    if (!look.colour)
+        sheet += QStringLiteral(" color: %1;").arg(QLatin1String(palette::window_text));
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
+    centre_vertically();
+}
+
+bool ReadableText::fits_at(int point_size) const
+{
+    QFont font = this->font();
+    font.setPointSize(point_size);
+    QTextDocument measure;
+    measure.setDocumentMargin(0);
+    measure.setDefaultFont(font);
+    measure.setDefaultTextOption(document()->defaultTextOption());
+    measure.setPlainText(toPlainText());
+    const QSize room = room_.isEmpty() ? size() : room_;
+    measure.setTextWidth(room.width());
+    return measure.size().height() <= room.height();
+}
+
+void ReadableText::centre_vertically()
+{
+    if (!vertical_centre_)
+        return;
+    const int free = height() - int(document()->size().height());
+    setViewportMargins(0, std::max(0, free / 2), 0, 0);
+}
+
+bool ReadableText::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The caret keys move the caret here, even where a page binds them.
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            key->accept();
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+        // A new default font (a platform theme's, set after start) is in once
+        // the event has passed: fitted anew then. Our own style change comes
+        // back here too, and finds the same size.
+        if (look_.font_pt > 0)
+            QMetaObject::invokeMethod(this, &ReadableText::fit, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+    return QTextEdit::event(event);
+}
+
+void ReadableText::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    centre_vertically();
+}
