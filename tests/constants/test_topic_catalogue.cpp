@@ -53,7 +53,7 @@ void TestTopicCatalogue::lists_data()
                                << "media/UnterSegel/Positionslichter/"
                                << QStringList{"Regel Eins", "Regel Zwei", "Regel Drei"} << lights;
     QTest::newRow("sail Five") << &sail_constant::listFive << 15 << "media/UnterSegel/Achtung/"
-                               << QStringList{"Gebotsschilder"} << signs;
+                               << QStringList{"Schifffahrtszeichen"} << signs;
     QTest::newRow("engine One") << &engine_constant::listOne << 3 << "media/UnterMotor/Ausweichen/"
                                 << QStringList{"Ausweichregel"} << boats;
     QTest::newRow("engine Two") << &engine_constant::listTwo << 10

@@ -117,9 +117,9 @@ void TestTopicBrowser::tab_click_data()
     QTest::newRow("sail Lichter") << Section::Sail << 3 << "Button Lights Clicked!"
                                   << "SailFour" << s + "lightt_icon_active.png" << 3 << "Lichter"
                                   << 335 << narrow << sail_arrow;
-    QTest::newRow("sail Gebote") << Section::Sail << 4 << "Button Gebote Clicked!"
-                                 << "SailFive" << s + "rule_icon_active.png" << 15 << "Gebote"
-                                 << 440 << narrow << sail_arrow;
+    QTest::newRow("sail Zeichen") << Section::Sail << 4 << "Button Gebote Clicked!"
+                                  << "SailFive" << s + "rule_icon_active.png" << 15 << "Zeichen"
+                                  << 440 << narrow << sail_arrow;
     QTest::newRow("engine Regeln") << Section::Engine << 0 << "Button Rules Clicked!"
                                    << "EngineOne" << s + "wind_icon_active.png" << 3 << "Regeln"
                                    << 10 << narrow << engine_arrow;
