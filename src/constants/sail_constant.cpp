@@ -24,11 +24,11 @@ constexpr std::array itemOneTitle{
 };
 
 constexpr std::array itemOneDescribe{
-    "Das Boot steht mit dem Bug in Windrichtung und die Segel killen!",
+    "Das Boot steht mit dem Bug genau gegen den Wind: Der Bug zeigt dorthin, woher der Wind kommt. Die Segel killen, das Boot verliert Fahrt. Erst durch Abfallen kommt wieder Wind in die Segel.",
     "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt und stehen nahe der Mittschiffslinie. Luvt das Boot weiter an, steht es im Wind und die Segel killen; fällt es ab, kommt es auf halben Wind.",
-    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf Am-Wind-Kurs, durch Abfallen auf raumen Wind und weiter bis vor den Wind.",
+    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf einen Am-Wind-Kurs, durch Abfallen auf raumen Wind und weiter bis vor den Wind.",
     "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
-    "Der Wind kommt genau von achtern, das Heck zeigt in den Wind (180°). Die Segel sind ganz gefiert; Großsegel und Fock stehen auf verschiedenen Seiten: Schmetterling („Butterfly“). Vorsicht: Der Großbaum kann unkontrolliert überschlagen (Patenthalse)!",
+    "Der Wind kommt genau von achtern (180°). Die Segel sind ganz gefiert; Großsegel und Fock können auf verschiedenen Seiten stehen: Schmetterling („Butterfly“). Vorsicht: Kommt der Wind auf die andere Seite, schlägt der Großbaum unkontrolliert über (Patenthalse)!",
 };
 
 constexpr std::array itemOneImageDescribe{
@@ -75,14 +75,15 @@ constexpr std::array itemTwoDescribe{
     "Pinne mittschiffs – Fock rüber! 4. (SF:) Hol dicht die Großschot! Rund achtern! 5. (SF:) Fier "
     "auf die Großschot! Gegenruder! 6. (SF:) Neuer Kurs Halber Wind, Segel halb gefiert!",
     "1. (SF:) Mensch über Bord! Person im Auge behalten, Rettungsring werfen! 2. (SF:) Kurs Halber "
-    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende, keine Halse) 4. (SF:) Raumer Kurs in Lee der "
+    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende, keine Halse) 4. (SF:) Kurs Raumer Wind in Lee der "
     "Person! 5. (SF:) Ruder nach Lee – Aufschießer! Fier auf die Schoten! 6. (VS:) Person ist gefasst!",
     "1. (SF:) Klar zum Anlegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) "
     "Aufschießer – Ruder nach Lee! 5. (SF:) Los die Schoten! Mit der Pinne gegensteuern, damit der "
     "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst!",
     "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) "
-    "Luvruder! Anders als bei der Wende bleibt die Fock back stehen, sie wird nicht rübergenommen. "
-    "Luvruder: Pinne nach Lee, das Boot will anluven; die Fock drückt den Bug zurück.",
+    "Pinne nach Lee legen! Anders als bei der Wende bleibt die Fock back stehen. Die Pinne in Lee "
+    "lässt das Boot anluven, die back stehende Fock drückt den Bug zurück: Das Boot liegt fast "
+    "still.",
 };
 
 constexpr std::array itemTwoImageDescribe{
@@ -119,8 +120,8 @@ constexpr std::array itemThreeImage{
 
 constexpr std::array itemThreeTitle{
     "Lee vor Luv",
-    "Wind-Steuerbord vor Wind-Backbord",
-    "Wind von Backbord",
+    "Wind von Steuerbord vor Backbord",
+    "Wind von Backbord, Luv unklar",
     "Überholer hält sich frei",
 };
 
@@ -131,7 +132,7 @@ constexpr std::array itemThreeDescribe{
     "Ein Boot mit Wind von Backbord, das in Luv ein anderes Boot sichtet und nicht sicher erkennen "
     "kann, von welcher Seite dieses andere Boot den Wind hat, muss ihm ausweichen. Boot A muss Boot B "
     "ausweichen, hier mit einer Wende!",
-    "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich frei halten, bis er "
+    "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich freihalten, bis er "
     "ganz vorbei und klar ist. Unter Segel wird in Luv überholt, also auf der Seite gegenüber dem "
     "Großbaum. Boot A kommt von achtern auf und überholt Boot B in Luv. Boot A muss Boot B ausweichen!",
 };
@@ -160,9 +161,9 @@ constexpr std::array itemFourImage{
 };
 
 constexpr std::array itemFourTitle{
-    "Regel Eins",
-    "Regel Zwei",
-    "Regel Drei",
+    "Lichter und Sichtwinkel",
+    "Kurs halten: Grün an Grün",
+    "Gegenkurs: nach Steuerbord",
 };
 
 constexpr std::array itemFourDescribe{

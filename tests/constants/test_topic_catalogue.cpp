@@ -46,12 +46,16 @@ void TestTopicCatalogue::lists_data()
                                              "Mensch über Bord", "Anlegen (Steg)", "Beidrehen"}
                               << commands;
     QTest::newRow("sail Three") << &sail_constant::listThree << 4 << "media/UnterSegel/Ausweichen/"
-                                << QStringList{"Lee vor Luv", "Wind-Steuerbord vor Wind-Backbord",
-                                               "Wind von Backbord", "Überholer hält sich frei"}
+                                << QStringList{"Lee vor Luv", "Wind von Steuerbord vor Backbord",
+                                               "Wind von Backbord, Luv unklar",
+                                               "Überholer hält sich frei"}
                                 << rules;
     QTest::newRow("sail Four") << &sail_constant::listFour << 3
                                << "media/UnterSegel/Positionslichter/"
-                               << QStringList{"Regel Eins", "Regel Zwei", "Regel Drei"} << lights;
+                               << QStringList{"Lichter und Sichtwinkel",
+                                              "Kurs halten: Grün an Grün",
+                                              "Gegenkurs: nach Steuerbord"}
+                               << lights;
     QTest::newRow("sail Five") << &sail_constant::listFive << 15 << "media/UnterSegel/Achtung/"
                                << QStringList{"Schifffahrtszeichen"} << signs;
     QTest::newRow("engine One") << &engine_constant::listOne << 3 << "media/UnterMotor/Ausweichen/"
