@@ -242,7 +242,9 @@ void TestTopicBrowser::pager_walks_whole_list()
 }
 
 // The description label reaches below the page; only its top 140 pixels show,
-// so every lesson text must end within them.
+// so every lesson text must end within them. Under the font the page was laid
+// out for, headline and text fit at their own sizes: one that only fits once
+// shrunk is too long.
 void TestTopicBrowser::descriptions_fit_visible_lines()
 {
     QFETCH(const TopicPageConfig*, config);
@@ -251,6 +253,7 @@ void TestTopicBrowser::descriptions_fit_visible_lines()
     page.resize(530, 400); // the page area its panel gives it
     page.show();
     auto* label = page.findChild<QLabel*>("label_text");
+    auto* headline = page.findChild<QLabel*>("label_headline");
     const int visible = page.height() - label->y();
     QCOMPARE(visible, 140);
     for (std::size_t i = 0; i < config->list->size(); ++i) {
@@ -261,6 +264,9 @@ void TestTopicBrowser::descriptions_fit_visible_lines()
                                                    .arg(i + 1)
                                                    .arg(needed)
                                                    .arg(label->text())));
+        const QString entry = QStringLiteral("entry %1: ").arg(i + 1);
+        QVERIFY2(label->font().pointSize() == 11, qPrintable(entry + label->text()));
+        QVERIFY2(headline->font().pointSize() == 12, qPrintable(entry + headline->text()));
     }
 }
 
