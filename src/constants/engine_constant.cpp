@@ -2,6 +2,8 @@
 
 // Lesson texts for engine-driven boating on inland waterways. Headlines stay within 33
 // characters and descriptions within 289, one paragraph each, so they fit their labels.
+// A sign code carries a word joiner (\u2060) after its point: the line breaker
+// would otherwise end a wrapped line at "E." and carry "11" to the next.
 
 namespace engine_constant {
 namespace {
@@ -115,8 +117,8 @@ constexpr std::array itemThreeDescribe{
     "Begegnung Steuerbord an Steuerbord (nur Berufsschiffe): A- Nachts (weißes Funkellicht, auch mit Tafel) B- Tags (hellblaue Tafel mit weißem Rand und weißem Funkellicht), jeweils an der Steuerbordseite. Kleinfahrzeuge halten sich frei!",
     "A und B zeigen zwei verschiedene Fahrzeuge: A- Stillliegendes Fahrzeug, nachts: ein weißes Rundumlicht an der Fahrwasserseite B- Fahrzeug in Fahrt mit Vorrang (z. B. an Schleusen), tags: ein roter Wimpel vorn in ausreichender Höhe",
     "Stillliegende Fahrzeuge, deren Anker die Schifffahrt gefährden können: A- Nachts (zwei weiße Rundumlichter übereinander an der Fahrwasserseite) B- Tags (keine Lichter). Tags und nachts kennzeichnet ein gelber Döpper (Boje) mit Radarreflektor jeden solchen Anker.",
-    "Schwimmende Geräte: A- Nachts (an der gesperrten Seite rotes Rundumlicht, an der freien zwei grüne übereinander) B- Tags (an der gesperrten Seite rot-weiß-rote Tafel A.1 oder roter Ball, an der freien grün-weiß-grüne Tafel E.1 oder zwei grüne Doppelkegel). Rot in Höhe des oberen Grün.",
-    "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel E.1 oder zwei grüne Doppelkegel übereinander)",
+    "Schwimmende Geräte: A- Nachts (an der gesperrten Seite rotes Rundumlicht, an der freien zwei grüne übereinander) B- Tags (an der gesperrten Seite rot-weiß-rote Tafel A.\u20601 oder roter Ball, an der freien grün-weiß-grüne Tafel E.\u20601 oder zwei grüne Doppelkegel). Rot in Höhe des oberen Grün.",
+    "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel E.\u20601 oder zwei grüne Doppelkegel übereinander)",
     "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien Rot über Weiß) B- Tags (an der gesperrten Seite eine rote Flagge, an der freien eine rot-weiße). Langsam vorbeifahren!",
     "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten ein rotes über einem weißen Rundumlicht) B- Tags (an beiden Seiten eine rot-weiße Flagge, Rot oben). Langsam vorbeifahren!",
     "Schutz gegen Sog und Wellenschlag (Fahrzeug, Schwimmkörper oder schwimmende Anlage): A- Nachts (Rot 1 m über Weiß) B- Tags (Flagge rot über weiß, auch zwei Flaggen oder Tafeln). Nur bei schwerer Beschädigung, Rettungsarbeiten, Manövrierunfähigkeit oder mit Erlaubnis!",
@@ -156,10 +158,10 @@ constexpr std::array itemFourTitle{
 };
 
 constexpr std::array itemFourDescribe{
-    "Durchfahrt verboten! Zeichen A.1 über der Öffnung: eine rot-weiß-rote Tafel oder rote Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens. Zwei Lichter übereinander zeigen ein langdauerndes Verbot.",
-    "Durchfahrt frei! Zeichen E.1 über der Öffnung: eine grüne Tafel mit weißem Mittelstreifen oder grüne Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens.",
-    "A- Rot-weiß-rote Tafel (A.1): Durchfahrt verboten. Zwei gelbe Rauten (D.1): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.1): empfohlene Durchfahrt, mit Gegenverkehr",
-    "A- Grün-weiße Tafeln (D.2): empfohlen, zwischen den Tafeln durchzufahren B- Rot-weiße Tafeln (A.10): verboten, außerhalb des Raums zwischen den Tafeln zu fahren",
+    "Durchfahrt verboten! Zeichen A.\u20601 über der Öffnung: eine rot-weiß-rote Tafel oder rote Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens. Zwei Lichter übereinander zeigen ein langdauerndes Verbot.",
+    "Durchfahrt frei! Zeichen E.\u20601 über der Öffnung: eine grüne Tafel mit weißem Mittelstreifen oder grüne Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens.",
+    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.\u20601): empfohlene Durchfahrt, mit Gegenverkehr",
+    "A- Grün-weiße Tafeln (D.\u20602): empfohlen, zwischen den Tafeln durchzufahren B- Rot-weiße Tafeln (A.\u206010): verboten, außerhalb des Raums zwischen den Tafeln zu fahren",
     "Bewegliche Brücke, Öffnen verlangen: zwei lange Töne. Nur Rot, keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung (5) Grün: Durchfahrt frei (6) Weiß über Rot (2 oder 3): Durchfahrt erlaubt, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
 };
 

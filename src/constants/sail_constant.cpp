@@ -2,6 +2,8 @@
 
 // Lesson texts for sailing on inland waterways. Headlines stay within 33
 // characters and descriptions within 289, one paragraph each, so they fit their labels.
+// A sign code carries a word joiner (\u2060) after its point: the line breaker
+// would otherwise end a wrapped line at "E." and carry "11" to the next.
 
 namespace sail_constant {
 namespace {
@@ -225,45 +227,45 @@ constexpr std::array itemFiveTitle{
 };
 
 constexpr std::array itemFiveDescribe{
-    "(A) E.22 – Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
-    "erlaubt ist. (B) E.17 – Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
-    "(A & B) E.5 – Hinweiszeichen: Liegestelle, Stillliegen auf der Uferseite des Zeichens erlaubt. "
+    "(A) E.\u206022 – Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
+    "erlaubt ist. (B) E.\u206017 – Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
+    "(A & B) E.\u20605 – Hinweiszeichen: Liegestelle, Stillliegen auf der Uferseite des Zeichens erlaubt. "
     "Das Zusatzschild darunter zeigt, für welche Fahrzeuge sie bestimmt ist, hier Kleinfahrzeuge: A "
     "Motorboote, B Segelboote.",
-    "(A) B.1 – Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B) D.3 – "
+    "(A) B.\u20601 – Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B) D.\u20603 – "
     "Empfehlendes Zeichen: Empfehlung, in die durch den Pfeil angezeigte Richtung zu fahren.",
-    "(A) A.5 – Verbotszeichen: Liegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
-    "(B) A.5.1 – Verbotszeichen: Liegeverbot auf der Wasserfläche, deren Breite auf dem Zeichen steht "
+    "(A) A.\u20605 – Verbotszeichen: Liegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
+    "(B) A.\u20605.1 – Verbotszeichen: Liegeverbot auf der Wasserfläche, deren Breite auf dem Zeichen steht "
     "(hier 30 m), gemessen vom Zeichen aus.",
-    "(A) E.6 – Hinweiszeichen: Ankern erlaubt auf der Seite, auf der das Zeichen steht. (B) E.11 – "
+    "(A) E.\u20606 – Hinweiszeichen: Ankern erlaubt auf der Seite, auf der das Zeichen steht. (B) E.\u206011 – "
     "Hinweiszeichen: Ende eines Verbots oder eines Gebots, das nur in einer Verkehrsrichtung gilt, "
     "oder Ende einer Einschränkung.",
-    "(A) A.8 – Verbotszeichen: Wendeverbot, das Fahrzeug darf hier nicht auf Gegenkurs umdrehen "
-    "(nicht das Segelmanöver Wende). (B) E.8 – Hinweiszeichen: Wendestelle, hier wird das Wenden "
+    "(A) A.\u20608 – Verbotszeichen: Wendeverbot, das Fahrzeug darf hier nicht auf Gegenkurs umdrehen "
+    "(nicht das Segelmanöver Wende). (B) E.\u20608 – Hinweiszeichen: Wendestelle, hier wird das Wenden "
     "empfohlen. Stillliegen, auch vor Anker, ist dort verboten.",
-    "(A) A.7 – Verbotszeichen: Festmachen verboten. (B) E.7 – Hinweiszeichen: Festmachen erlaubt. "
+    "(A) A.\u20607 – Verbotszeichen: Festmachen verboten. (B) E.\u20607 – Hinweiszeichen: Festmachen erlaubt. "
     "Beide gelten am Ufer auf der Seite, auf der das Zeichen steht.",
-    "(A) A.4 – Verbotszeichen: Begegnen und Überholen verboten. (B) A.2 – Verbotszeichen: Überholen "
+    "(A) A.\u20604 – Verbotszeichen: Begegnen und Überholen verboten. (B) A.\u20602 – Verbotszeichen: Überholen "
     "verboten. Beide Verbote gelten nicht für Kleinfahrzeuge und nicht ihnen gegenüber: Ein "
     "Kleinfahrzeug darf hier begegnen, überholen und überholt werden.",
-    "(A) E.4a – Hinweiszeichen: nicht frei fahrende Fähre (z. B. Seil- oder Kettenfähre). (B) C.5 – "
+    "(A) E.\u20604a – Hinweiszeichen: nicht frei fahrende Fähre (z. B. Seil- oder Kettenfähre). (B) C.\u20605 – "
     "Zeichen für Einschränkungen: Das Fahrwasser ist am rechten Ufer eingeengt, 40 m Abstand vom "
     "Zeichen halten.",
-    "(A) B.5 – Gebotszeichen: unter bestimmten Bedingungen anhalten, z. B. vor einer Schleuse oder "
-    "beweglichen Brücke: vor dem Zeichen warten, bis die Durchfahrt frei ist. (B) B.8 – "
+    "(A) B.\u20605 – Gebotszeichen: unter bestimmten Bedingungen anhalten, z. B. vor einer Schleuse oder "
+    "beweglichen Brücke: vor dem Zeichen warten, bis die Durchfahrt frei ist. (B) B.\u20608 – "
     "Gebotszeichen: besondere Vorsicht walten lassen, z. B. vor einer Engstelle mit Einbahnverkehr.",
-    "(A) A.1 – Verbotszeichen: Verbot der Durchfahrt, Sperrung der Schifffahrt: Alle Fahrzeuge, auch "
-    "Kleinfahrzeuge, müssen vor dem Zeichen anhalten. (B) E.3 – Hinweiszeichen: Wehr. Wehröffnungen "
+    "(A) A.\u20601 – Verbotszeichen: Verbot der Durchfahrt, Sperrung der Schifffahrt: Alle Fahrzeuge, auch "
+    "Kleinfahrzeuge, müssen vor dem Zeichen anhalten. (B) E.\u20603 – Hinweiszeichen: Wehr. Wehröffnungen "
     "nicht durchfahren, wegen der Strömung Abstand halten.",
-    "(A) B.6 – Gebotszeichen: Die angegebene Geschwindigkeit (hier 12 km/h) gegenüber dem Ufer nicht "
-    "überschreiten. (B) A.9 – Verbotszeichen: Geschwindigkeit verringern, schädlichen Sog und "
+    "(A) B.\u20606 – Gebotszeichen: Die angegebene Geschwindigkeit (hier 12 km/h) gegenüber dem Ufer nicht "
+    "überschreiten. (B) A.\u20609 – Verbotszeichen: Geschwindigkeit verringern, schädlichen Sog und "
     "Wellenschlag vermeiden.",
-    "(A) A.1 mit Pfeil – Verbotszeichen: Solange das rote Licht mit dem weißen Pfeil leuchtet, ist "
-    "die Einfahrt in den Hafen oder die Nebenwasserstraße in Pfeilrichtung verboten. (B) A.15 – "
+    "(A) A.\u20601 mit Pfeil – Verbotszeichen: Solange das rote Licht mit dem weißen Pfeil leuchtet, ist "
+    "die Einfahrt in den Hafen oder die Nebenwasserstraße in Pfeilrichtung verboten. (B) A.\u206015 – "
     "Verbotszeichen: Fahrverbot für Segelfahrzeuge.",
-    "(A) A.17 – Verbotszeichen: Segelsurfen (Windsurfen) verboten. (B) A.16 – Verbotszeichen: "
+    "(A) A.\u206017 – Verbotszeichen: Segelsurfen (Windsurfen) verboten. (B) A.\u206016 – Verbotszeichen: "
     "Fahrverbot für Fahrzeuge, die weder mit Maschine noch unter Segel fahren, z. B. Ruderboote.",
-    "(A) A.13 – Verbotszeichen: Fahrverbot für Sportboote aller Art. (B) A.12 – Verbotszeichen: "
+    "(A) A.\u206013 – Verbotszeichen: Fahrverbot für Sportboote aller Art. (B) A.\u206012 – Verbotszeichen: "
     "Fahrverbot für Fahrzeuge mit Maschinenantrieb (Motorboote).",
 };
 
