@@ -2,6 +2,8 @@
 
 // Lesson texts for engine-driven boating on inland waterways. Headlines stay within 33
 // characters and descriptions within 289, one paragraph each, so they fit their labels.
+// A sign code carries a word joiner (\u2060) after its point: the line breaker
+// would otherwise end a wrapped line at "E." and carry "11" to the next.
 
 namespace engine_constant {
 namespace {
@@ -58,16 +60,16 @@ constexpr std::array itemTwoTitle{
 };
 
 constexpr std::array itemTwoDescribe{
-    "A- Schiff bis 110 m Länge (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
-    "A- Schiff über 110 m Länge (2xTopplichter-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
-    "A- Schleppverband: Schlepper an der Spitze (2xTopplichter-weiß übereinander, Seitenlichter-rot/grün, Hecklicht-gelb), geschleppte Fahrzeuge (je 1xRundumlicht-weiß, über 110 m Länge 2x: vorn und hinten), letztes Fahrzeug zusätzlich Hecklicht-weiß",
-    "A- Schubverband mit 2 Fahrzeugen nebeneinander (am linken Bug (Backbord) 3xTopplichter-weiß im gleichseitigen Dreieck, am rechten Bug 1xTopplicht-weiß ca. 3 m tiefer, Seitenlichter-rot/grün hinten am breitesten Teil, 3xHecklichter-weiß nebeneinander am Schubboot)",
-    "A- Schiff mit bestimmten entzündbaren Stoffen (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, zusätzlich 1xRundumlicht-blau)",
-    "A- Schiff mit bestimmten gesundheitsschädlichen Stoffen (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, zusätzlich 2xRundumlichter-blau übereinander)",
-    "A- Schiff mit bestimmten explosiven Stoffen (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, zusätzlich 3xRundumlichter-blau übereinander)",
-    "A- Nicht frei fahrende Fähre, z. B. Gier-, Ketten- oder Seilfähre (1xRundumlicht-grün etwa 1 m über 1xRundumlicht-weiß, keine Seitenlichter, kein Hecklicht)",
-    "A- Frei fahrende Fähre (1xRundumlicht-grün über 1xRundumlicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
-    "A- Fahrzeug der Polizei, Feuerwehr, Wasserrettung, des Zolls oder der Bundespolizei (Grenzschutz) im Einsatz (1xTopplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, zusätzlich blaues Funkellicht)",
+    "A- Schiff bis 110 m Länge: ein weißes Topplicht auf dem Vorschiff, Seitenlichter (Steuerbord grün, Backbord rot), ein weißes Hecklicht",
+    "A- Schiff über 110 m Länge: zwei weiße Topplichter, das zweite auf dem Achterschiff und höher als das vordere, Seitenlichter (Steuerbord grün, Backbord rot), ein weißes Hecklicht",
+    "A- Schleppverband: Schlepper an der Spitze mit zwei weißen Topplichtern übereinander, Seitenlichtern und einem gelben Hecklicht. Geschleppte Fahrzeuge: je ein weißes Rundumlicht, über 110 m Länge zwei (vorn und hinten). Das letzte Fahrzeug zusätzlich ein weißes Hecklicht",
+    "A- Schubverband mit zwei Fahrzeugen nebeneinander: am linken Bug (Backbord) drei weiße Topplichter im gleichseitigen Dreieck, am rechten Bug ein weißes Topplicht etwa 3 m tiefer, Seitenlichter hinten am breitesten Teil, drei weiße Hecklichter nebeneinander am Schubboot",
+    "A- Schiff mit bestimmten entzündbaren Stoffen: ein weißes Topplicht, Seitenlichter, ein weißes Hecklicht, zusätzlich ein blaues Rundumlicht",
+    "A- Schiff mit bestimmten gesundheits\u00adschädlichen Stoffen: ein weißes Topplicht, Seitenlichter, ein weißes Hecklicht, zusätzlich zwei blaue Rundumlichter übereinander",
+    "A- Schiff mit bestimmten explosiven Stoffen: ein weißes Topplicht, Seitenlichter, ein weißes Hecklicht, zusätzlich drei blaue Rundumlichter übereinander",
+    "A- Nicht frei fahrende Fähre, z. B. Gier-, Ketten- oder Seilfähre: ein grünes Rundumlicht etwa 1 m über einem weißen Rundumlicht, keine Seitenlichter, kein Hecklicht",
+    "A- Frei fahrende Fähre: ein grünes Rundumlicht über einem weißen Rundumlicht, Seitenlichter (Steuerbord grün, Backbord rot), ein weißes Hecklicht",
+    "A- Fahrzeug der Polizei, Feuerwehr, Wasserrettung, des Zolls oder der Bundespolizei im Einsatz: Topplicht, Seitenlichter, Hecklicht und ein blaues Funkellicht. Ein Kleinfahrzeug muss ihm beim Begegnen, Kreuzen und Überholen rechtzeitig nach Steuerbord ausweichen!",
 };
 
 constexpr std::array itemTwoImageDescribe{
@@ -115,13 +117,13 @@ constexpr std::array itemThreeDescribe{
     "Begegnung Steuerbord an Steuerbord (nur Berufsschiffe): A- Nachts (weißes Funkellicht, auch mit Tafel) B- Tags (hellblaue Tafel mit weißem Rand und weißem Funkellicht), jeweils an der Steuerbordseite. Kleinfahrzeuge halten sich frei!",
     "A und B zeigen zwei verschiedene Fahrzeuge: A- Stillliegendes Fahrzeug, nachts: ein weißes Rundumlicht an der Fahrwasserseite B- Fahrzeug in Fahrt mit Vorrang (z. B. an Schleusen), tags: ein roter Wimpel vorn in ausreichender Höhe",
     "Stillliegende Fahrzeuge, deren Anker die Schifffahrt gefährden können: A- Nachts (zwei weiße Rundumlichter übereinander an der Fahrwasserseite) B- Tags (keine Lichter). Tags und nachts kennzeichnet ein gelber Döpper (Boje) mit Radarreflektor jeden solchen Anker.",
-    "Schwimmende Geräte: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien 2 grüne übereinander) B- Tags (an der gesperrten Seite rot-weiß-rote Tafel A.1 oder roter Ball, an der freien grün-weiß-grüne Tafel E.1 oder 2 grüne Doppelkegel). Rot in Höhe des oberen Grün.",
-    "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel E.1 oder zwei grüne Doppelkegel übereinander)",
+    "Schwimmende Geräte: A- Nachts (an der gesperrten Seite rotes Rundumlicht, an der freien zwei grüne übereinander) B- Tags (an der gesperrten Seite rot-weiß-rote Tafel A.\u20601 oder roter Ball, an der freien grün-weiß-grüne Tafel E.\u20601 oder zwei grüne Doppelkegel). Rot in Höhe des oberen Grün.",
+    "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel E.\u20601 oder zwei grüne Doppelkegel übereinander)",
     "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen: A- Nachts (an der gesperrten Seite ein rotes Rundumlicht, an der freien Rot über Weiß) B- Tags (an der gesperrten Seite eine rote Flagge, an der freien eine rot-weiße). Langsam vorbeifahren!",
     "Schwimmende Geräte, gegen Sog und Wellenschlag zu schützen, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten ein rotes über einem weißen Rundumlicht) B- Tags (an beiden Seiten eine rot-weiße Flagge, Rot oben). Langsam vorbeifahren!",
-    "Schwimmkörper oder schwimmende Anlage, Sog und Wellenschlag vermeiden: A- Nachts (rotes Rundumlicht etwa 1 m über einem weißen) B- Tags (rot-weiße Flagge, Rot oben, oder rot-weiße Tafel). Langsam und mit Abstand vorbeifahren!",
+    "Schutz gegen Sog und Wellenschlag (Fahrzeug, Schwimmkörper oder schwimmende Anlage): A- Nachts (Rot 1 m über Weiß) B- Tags (Flagge rot über weiß, auch zwei Flaggen oder Tafeln). Nur bei schwerer Beschädigung, Rettungsarbeiten, Manövrierunfähigkeit oder mit Erlaubnis!",
     "Stillliegendes Fischereifahrzeug, Netze oder Ausleger im oder nahe dem Fahrwasser: A- Nachts (am Fahrzeug ein weißes Rundumlicht zur Fahrwasserseite, weiße Rundumlichter an den Netzen) B- Tags (gelbe Döpper in ausreichender Zahl zeigen die Lage der Netze). Abstand halten!",
-    "Manövrierunfähig in Fahrt (wenn nötig, zusätzlich zur übrigen Bezeichnung): A- Nachts (rotes Licht im unteren Halbkreis schwenken) B- Tags (rote Flagge oder rote Tafel im unteren Halbkreis schwenken). Tags wie nachts stattdessen oder zugleich: vier kurze Töne",
+    "Manövrierunfähig in Fahrt (wenn nötig, zusätzlich zur übrigen Bezeichnung): A- Nachts (rotes Licht im unteren Halbkreis schwenken) B- Tags (rote Flagge oder rote Tafel im unteren Halbkreis schwenken). Tags wie nachts stattdessen oder zugleich: vier kurze Töne.",
     "A- Notzeichen tags (rote Flagge oder Gegenstand im Kreis schwenken) B- Notzeichen nachts (Licht im Kreis schwenken) C- Taucherarbeiten (weiß-blaue Flagge A des Internationalen Signalbuchs, tags und nachts). Abstand halten, langsam vorbeifahren!",
 };
 
@@ -156,11 +158,11 @@ constexpr std::array itemFourTitle{
 };
 
 constexpr std::array itemFourDescribe{
-    "Durchfahrt verboten!",
-    "Durchfahrt frei!",
-    "A- Rot-weiß-rote Tafel (A.1): Durchfahrt verboten. Zwei gelbe Rauten (D.1): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.1): empfohlene Durchfahrt, mit Gegenverkehr",
-    "A- Grün-weiße Tafeln (D.2): empfohlen, zwischen den Tafeln durchzufahren B- Rot-weiße Tafeln (A.10): verboten, außerhalb des Raums zwischen den Tafeln zu fahren",
-    "Bewegliche Brücke, Öffnen verlangen: 2 lange Töne. Nur Rot, keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung (5) Grün: Durchfahrt frei (6) Weiß über Rot (2 oder 3): Durchfahrt erlaubt, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
+    "Durchfahrt verboten! Zeichen A.\u20601 über der Öffnung: eine rot-weiß-rote Tafel oder rote Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens. Zwei Lichter übereinander zeigen ein langdauerndes Verbot.",
+    "Durchfahrt frei! Zeichen E.\u20601 über der Öffnung: eine grüne Tafel mit weißem Mittelstreifen oder grüne Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens.",
+    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.\u20601): empfohlene Durchfahrt, mit Gegenverkehr",
+    "A- Grün-weiße Tafeln (D.\u20602): empfohlen, zwischen den Tafeln durchzufahren B- Rot-weiße Tafeln (A.\u206010): verboten, außerhalb des Raums zwischen den Tafeln zu fahren",
+    "Bewegliche Brücke, Öffnen verlangen: zwei lange Töne. Nur Rot, keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung (5) Grün: Durchfahrt frei (6) Weiß über Rot (2 oder 3): Durchfahrt erlaubt, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
 };
 
 constexpr std::array itemFourImageDescribe{

@@ -101,7 +101,7 @@ constexpr std::array questionTwo{
     "Welche Ausweichregel wird hier gezeigt?",
     "Was ist bei Boot 6 geschehen?",
     "Wie heißt dieser Kurs zum Wind?",
-    "Warum hat Boot B Vorfahrt?",
+    "Warum muss Boot A ausweichen?",
     "Was passiert hier mit Boot A?",
     "Was ist nach dem Aufschießer zu beachten?",
     "Was meldet der Vorschiffsmann zum Schluss beim Anlegen?",
@@ -137,7 +137,7 @@ constexpr std::array answerTwoC{
     "C - Die Segel killen!",
     "C - Fock back!",
     "C - Dass die Fock dichtgeholt ist!",
-    "C - Wind von Backbord!",
+    "C - Wind von Backbord, Luv unklar!",
     "C - Es hat gehalst und läuft \nvor dem Wind ab!",
     "C - Raumer Wind!",
     "C - Weil Boot A den Wind von \nSteuerbord hat!",
@@ -235,7 +235,7 @@ constexpr std::array questionFourImage{
 constexpr std::array questionFour{
     "Bis zu welcher Länge führt ein Schiff diese Lichter?",
     "Was zeigt dieses Bild?",
-    "Was ist bei diesem Schiff zu beachten?",
+    "Was zeigen die beiden blauen Lichter an?",
     "Was macht das Fahrzeug A?",
     "Was ist bei der roten Flagge zu beachten?",
     "Um welches stillliegende Fahrzeug handelt es sich?",
@@ -267,7 +267,7 @@ constexpr std::array answerFourB{
     "B - Ein schwimmendes Gerät!",
     "B - Empfohlene Durchfahrt, \nGegenverkehr gesperrt!",
     "B - Durchfahrt verboten!",
-    "B - Keine Einfahrt - \nÖffnung wird vorbereitet!",
+    "B - Keine Einfahrt – \nÖffnung wird vorbereitet!",
     "B - Ausfahrt verboten!",
 };
 

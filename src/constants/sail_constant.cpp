@@ -2,6 +2,8 @@
 
 // Lesson texts for sailing on inland waterways. Headlines stay within 33
 // characters and descriptions within 289, one paragraph each, so they fit their labels.
+// A sign code carries a word joiner (\u2060) after its point: the line breaker
+// would otherwise end a wrapped line at "E." and carry "11" to the next.
 
 namespace sail_constant {
 namespace {
@@ -24,11 +26,11 @@ constexpr std::array itemOneTitle{
 };
 
 constexpr std::array itemOneDescribe{
-    "Das Boot steht mit dem Bug in Windrichtung und die Segel killen!",
+    "Das Boot steht mit dem Bug genau gegen den Wind: Der Bug zeigt dorthin, woher der Wind kommt. Die Segel killen, das Boot verliert Fahrt. Erst durch Abfallen kommt wieder Wind in die Segel.",
     "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt und stehen nahe der Mittschiffslinie. Luvt das Boot weiter an, steht es im Wind und die Segel killen; fällt es ab, kommt es auf halben Wind.",
-    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf Am-Wind-Kurs, durch Abfallen auf raumen Wind und weiter bis vor den Wind.",
+    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf einen Am-Wind-Kurs, durch Abfallen auf raumen Wind und weiter bis vor den Wind.",
     "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
-    "Der Wind kommt genau von achtern, das Heck zeigt in den Wind (180°). Die Segel sind ganz gefiert; Großsegel und Fock stehen auf verschiedenen Seiten: Schmetterling („Butterfly“). Vorsicht: Der Großbaum kann unkontrolliert überschlagen (Patenthalse)!",
+    "Der Wind kommt genau von achtern (180°). Die Segel sind ganz gefiert; Großsegel und Fock können auf verschiedenen Seiten stehen: Schmetterling („Butterfly“). Vorsicht: Kommt der Wind auf die andere Seite, schlägt der Großbaum unkontrolliert über (Patenthalse)!",
 };
 
 constexpr std::array itemOneImageDescribe{
@@ -75,14 +77,15 @@ constexpr std::array itemTwoDescribe{
     "Pinne mittschiffs – Fock rüber! 4. (SF:) Hol dicht die Großschot! Rund achtern! 5. (SF:) Fier "
     "auf die Großschot! Gegenruder! 6. (SF:) Neuer Kurs Halber Wind, Segel halb gefiert!",
     "1. (SF:) Mensch über Bord! Person im Auge behalten, Rettungsring werfen! 2. (SF:) Kurs Halber "
-    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende, keine Halse) 4. (SF:) Raumer Kurs in Lee der "
+    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende, keine Halse) 4. (SF:) Kurs Raumer Wind in Lee der "
     "Person! 5. (SF:) Ruder nach Lee – Aufschießer! Fier auf die Schoten! 6. (VS:) Person ist gefasst!",
     "1. (SF:) Klar zum Anlegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) "
     "Aufschießer – Ruder nach Lee! 5. (SF:) Los die Schoten! Mit der Pinne gegensteuern, damit der "
     "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst!",
     "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) "
-    "Luvruder! Anders als bei der Wende bleibt die Fock back stehen, sie wird nicht rübergenommen. "
-    "Luvruder: Pinne nach Lee, das Boot will anluven; die Fock drückt den Bug zurück.",
+    "Pinne nach Lee legen! Anders als bei der Wende bleibt die Fock back stehen. Die Pinne in Lee "
+    "lässt das Boot anluven, die back stehende Fock drückt den Bug zurück: Das Boot liegt fast "
+    "still.",
 };
 
 constexpr std::array itemTwoImageDescribe{
@@ -119,8 +122,8 @@ constexpr std::array itemThreeImage{
 
 constexpr std::array itemThreeTitle{
     "Lee vor Luv",
-    "Wind-Steuerbord vor Wind-Backbord",
-    "Wind von Backbord",
+    "Wind von Steuerbord vor Backbord",
+    "Wind von Backbord, Luv unklar",
     "Überholer hält sich frei",
 };
 
@@ -131,7 +134,7 @@ constexpr std::array itemThreeDescribe{
     "Ein Boot mit Wind von Backbord, das in Luv ein anderes Boot sichtet und nicht sicher erkennen "
     "kann, von welcher Seite dieses andere Boot den Wind hat, muss ihm ausweichen. Boot A muss Boot B "
     "ausweichen, hier mit einer Wende!",
-    "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich frei halten, bis er "
+    "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich freihalten, bis er "
     "ganz vorbei und klar ist. Unter Segel wird in Luv überholt, also auf der Seite gegenüber dem "
     "Großbaum. Boot A kommt von achtern auf und überholt Boot B in Luv. Boot A muss Boot B ausweichen!",
 };
@@ -160,9 +163,9 @@ constexpr std::array itemFourImage{
 };
 
 constexpr std::array itemFourTitle{
-    "Regel Eins",
-    "Regel Zwei",
-    "Regel Drei",
+    "Lichter und Sichtwinkel",
+    "Kurs halten: Grün an Grün",
+    "Gegenkurs: nach Steuerbord",
 };
 
 constexpr std::array itemFourDescribe{
@@ -206,63 +209,63 @@ constexpr std::array itemFiveImage{
 };
 
 constexpr std::array itemFiveTitle{
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
-    "Gebotsschilder",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
+    "Schifffahrtszeichen",
 };
 
 constexpr std::array itemFiveDescribe{
-    "(A)- E.22, Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
-    "erlaubt ist. (B)- E.17, Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
-    "(A & B)- E.5, Hinweiszeichen: Liegestelle, Stillliegen auf der Uferseite des Zeichens erlaubt. "
+    "(A) E.\u206022 – Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
+    "erlaubt ist. (B) E.\u206017 – Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
+    "(A & B) E.\u20605 – Hinweiszeichen: Liegestelle, Stillliegen auf der Uferseite des Zeichens erlaubt. "
     "Das Zusatzschild darunter zeigt, für welche Fahrzeuge sie bestimmt ist, hier Kleinfahrzeuge: A "
     "Motorboote, B Segelboote.",
-    "(A)- B.1, Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B)- D.3, "
+    "(A) B.\u20601 – Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B) D.\u20603 – "
     "Empfehlendes Zeichen: Empfehlung, in die durch den Pfeil angezeigte Richtung zu fahren.",
-    "(A)- A.5, Verbotszeichen: Liegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
-    "(B)- A.5.1, Verbotszeichen: Liegeverbot auf der Wasserfläche, deren Breite auf dem Zeichen steht "
+    "(A) A.\u20605 – Verbotszeichen: Liegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
+    "(B) A.\u20605.1 – Verbotszeichen: Liegeverbot auf der Wasserfläche, deren Breite auf dem Zeichen steht "
     "(hier 30 m), gemessen vom Zeichen aus.",
-    "(A)- E.6, Hinweiszeichen: Ankern erlaubt auf der Seite, auf der das Zeichen steht. (B)- E.11, "
+    "(A) E.\u20606 – Hinweiszeichen: Ankern erlaubt auf der Seite, auf der das Zeichen steht. (B) E.\u206011 – "
     "Hinweiszeichen: Ende eines Verbots oder eines Gebots, das nur in einer Verkehrsrichtung gilt, "
     "oder Ende einer Einschränkung.",
-    "(A)- A.8, Verbotszeichen: Wendeverbot, das Fahrzeug darf hier nicht auf Gegenkurs umdrehen "
-    "(nicht das Segelmanöver Wende). (B)- E.8, Hinweiszeichen: Wendestelle, hier wird das Wenden "
+    "(A) A.\u20608 – Verbotszeichen: Wendeverbot, das Fahrzeug darf hier nicht auf Gegenkurs umdrehen "
+    "(nicht das Segelmanöver Wende). (B) E.\u20608 – Hinweiszeichen: Wendestelle, hier wird das Wenden "
     "empfohlen. Stillliegen, auch vor Anker, ist dort verboten.",
-    "(A)- A.7, Verbotszeichen: Festmachen verboten. (B)- E.7, Hinweiszeichen: Festmachen erlaubt. "
+    "(A) A.\u20607 – Verbotszeichen: Festmachen verboten. (B) E.\u20607 – Hinweiszeichen: Festmachen erlaubt. "
     "Beide gelten am Ufer auf der Seite, auf der das Zeichen steht.",
-    "(A)- A.4, Verbotszeichen: Begegnen und Überholen verboten. (B)- A.2, Verbotszeichen: Überholen "
+    "(A) A.\u20604 – Verbotszeichen: Begegnen und Überholen verboten. (B) A.\u20602 – Verbotszeichen: Überholen "
     "verboten. Beide Verbote gelten nicht für Kleinfahrzeuge und nicht ihnen gegenüber: Ein "
     "Kleinfahrzeug darf hier begegnen, überholen und überholt werden.",
-    "(A)- E.4a, Hinweiszeichen: nicht frei fahrende Fähre (z. B. Seil- oder Kettenfähre). (B)- C.5, "
+    "(A) E.\u20604a – Hinweiszeichen: nicht frei fahrende Fähre (z. B. Seil- oder Kettenfähre). (B) C.\u20605 – "
     "Zeichen für Einschränkungen: Das Fahrwasser ist am rechten Ufer eingeengt, 40 m Abstand vom "
     "Zeichen halten.",
-    "(A)- B.5, Gebotszeichen: unter bestimmten Bedingungen anhalten, z. B. vor einer Schleuse oder "
-    "beweglichen Brücke: vor dem Zeichen warten, bis die Durchfahrt frei ist. (B)- B.8, "
+    "(A) B.\u20605 – Gebotszeichen: unter bestimmten Bedingungen anhalten, z. B. vor einer Schleuse oder "
+    "beweglichen Brücke: vor dem Zeichen warten, bis die Durchfahrt frei ist. (B) B.\u20608 – "
     "Gebotszeichen: besondere Vorsicht walten lassen, z. B. vor einer Engstelle mit Einbahnverkehr.",
-    "(A)- A.1, Verbotszeichen: Verbot der Durchfahrt, Sperrung der Schifffahrt: Alle Fahrzeuge, auch "
-    "Kleinfahrzeuge, müssen vor dem Zeichen anhalten. (B)- E.3, Hinweiszeichen: Wehr. Wehröffnungen "
+    "(A) A.\u20601 – Verbotszeichen: Verbot der Durchfahrt, Sperrung der Schifffahrt: Alle Fahrzeuge, auch "
+    "Kleinfahrzeuge, müssen vor dem Zeichen anhalten. (B) E.\u20603 – Hinweiszeichen: Wehr. Wehröffnungen "
     "nicht durchfahren, wegen der Strömung Abstand halten.",
-    "(A)- B.6, Gebotszeichen: Die angegebene Geschwindigkeit (hier 12 km/h) gegenüber dem Ufer nicht "
-    "überschreiten. (B)- A.9, Verbotszeichen: Geschwindigkeit verringern, schädlichen Sog und "
+    "(A) B.\u20606 – Gebotszeichen: Die angegebene Geschwindigkeit (hier 12 km/h) gegenüber dem Ufer nicht "
+    "überschreiten. (B) A.\u20609 – Verbotszeichen: Geschwindigkeit verringern, schädlichen Sog und "
     "Wellenschlag vermeiden.",
-    "(A)- A.1 mit Pfeil, Verbotszeichen: Solange das rote Licht mit dem weißen Pfeil leuchtet, ist "
-    "die Einfahrt in den Hafen oder die Nebenwasserstraße in Pfeilrichtung verboten. (B)- A.15, "
+    "(A) A.\u20601 mit Pfeil – Verbotszeichen: Solange das rote Licht mit dem weißen Pfeil leuchtet, ist "
+    "die Einfahrt in den Hafen oder die Nebenwasserstraße in Pfeilrichtung verboten. (B) A.\u206015 – "
     "Verbotszeichen: Fahrverbot für Segelfahrzeuge.",
-    "(A)- A.17, Verbotszeichen: Segelsurfen (Windsurfen) verboten. (B)- A.16, Verbotszeichen: "
+    "(A) A.\u206017 – Verbotszeichen: Segelsurfen (Windsurfen) verboten. (B) A.\u206016 – Verbotszeichen: "
     "Fahrverbot für Fahrzeuge, die weder mit Maschine noch unter Segel fahren, z. B. Ruderboote.",
-    "(A)- A.13, Verbotszeichen: Fahrverbot für Sportboote aller Art. (B)- A.12, Verbotszeichen: "
+    "(A) A.\u206013 – Verbotszeichen: Fahrverbot für Sportboote aller Art. (B) A.\u206012 – Verbotszeichen: "
     "Fahrverbot für Fahrzeuge mit Maschinenantrieb (Motorboote).",
 };
 

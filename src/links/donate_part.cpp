@@ -15,7 +15,7 @@ const std::array<LinkButtonSpec, 2> links{{
     {"donate_me_button", "  Kaufe mir einen Tee \n  (Kaffee)", {215, 290, 300, 70},
      "media/Seenot/tea.png", palette::tip_accent, 10, "Donate Me Clicked!",
      build_settings::tip_page_url},
-    {"donate_seenot_button", "  Spende direkt auf \n  Seenotretter", {215, 390, 300, 70},
+    {"donate_seenot_button", "  Spende direkt an \n  die Seenotretter", {215, 390, 300, 70},
      "media/Seenot/seenot.png", palette::tip, 10, "Donate Seenot Clicked!",
      build_settings::rescue_site_url},
 }};
@@ -23,8 +23,8 @@ const std::array<LinkButtonSpec, 2> links{{
 
 constexpr const char* tip_text =
     "Damit ich weiterhin wunderbare kostenlose Updates bereitstellen kann, würde ich mich sehr "
-    "über jede Unterstützung freuen. Die Hälfte geht an die SEENOTRETTER! - Transparenzbericht "
-    "findet sich auf der Bojaro Webseite - Oder spenden Sie direkt!";
+    "über jede Unterstützung freuen. Die Hälfte geht an die SEENOTRETTER! Den Transparenzbericht "
+    "findest du auf der Bojaro-Webseite. Oder spende direkt!";
 } // namespace
 
 DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", palette::tip)

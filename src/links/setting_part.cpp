@@ -13,13 +13,13 @@ using namespace build_settings;
 const std::array<LinkButtonSpec, 5> links{{
     {"button_bug_report", "  Bug Report", {140, 30, 280, 50}, "media/Extras/mail.png",
      palette::settings, 10, "Bug report Clicked!", support_mail_url},
-    {"button_bojaro_web", "  Bojaro Webseite", {140, 110, 280, 50}, "media/Extras/globe.png",
+    {"button_bojaro_web", "  Bojaro-Webseite", {140, 110, 280, 50}, "media/Extras/globe.png",
      palette::settings, 10, "Bojaro Web Clicked!", web_site_url},
     {"button_bojaro_twitter", "  Bojaro Twitter", {140, 190, 280, 50},
      "media/Extras/message.png", palette::settings, 10, "Bojaro Twitter Clicked!", twitter_url},
     {"button_other_apps", "  Other Apps", {140, 270, 280, 50}, "media/Extras/app.png",
      palette::settings, 10, "Other Apps Clicked!", other_apps_url},
-    {"button_apple_bojaro", "  Universelle Apple App", {140, 350, 280, 50},
+    {"button_apple_bojaro", "  Universelle Apple-App", {140, 350, 280, 50},
      "media/Extras/deviceCloud.png", palette::settings, 5, "Apple Bojaro Clicked!", apple_app_url},
 }};
 // clang-format on

@@ -20,7 +20,7 @@ const std::array<TabSpec, 5> tabs{{
     {"button_light", "Lichter", 335, "media/OtherIcons/Sail/lightt_icon.png",
      "media/OtherIcons/Sail/lightt_icon_active.png", "Button Lights Clicked!",
      &build_page<TopicPage, topic_pages::SailFour>},
-    {"button_attent", "Gebote", 440, "media/OtherIcons/Sail/rule_icon.png",
+    {"button_attent", "Zeichen", 440, "media/OtherIcons/Sail/rule_icon.png",
      "media/OtherIcons/Sail/rule_icon_active.png", "Button Gebote Clicked!",
      &build_page<TopicPage, topic_pages::SailFive>},
 }};

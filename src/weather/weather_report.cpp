@@ -26,7 +26,7 @@ constexpr std::array<CompassSector, 17> compass{{
     {146, "SSO"},
     {123, "SO"},
     {101, "OSO"},
-    {78, "OST"},
+    {78, "Ost"},
     {56, "ONO"},
     {33, "NO"},
     {11, "NNO"},

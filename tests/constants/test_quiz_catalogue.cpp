@@ -152,7 +152,7 @@ void TestQuizCatalogue::descriptions_keep_the_answer_out_data()
     QTest::newRow("the tack") << 0 << 6 << QStringList{"Wende"};
     QTest::newRow("Q-turn") << 0 << 7 << QStringList{"Q-Wende"};
     QTest::newRow("casting off") << 0 << 8 << QStringList{"Ablegen", "ablegen"};
-    QTest::newRow("rule wind from port") << 1 << 4 << QStringList{"Wind von Backbord"};
+    QTest::newRow("rule wind from port") << 1 << 4 << QStringList{"Wind von Backbord", "unklar"};
     QTest::newRow("broad reach") << 1 << 6 << QStringList{"Raum", "raum"};
     QTest::newRow("stern light") << 2 << 1 << QStringList{"Hecklicht"};
     QTest::newRow("jib first") << 2 << 5 << QStringList{"zuerst"};

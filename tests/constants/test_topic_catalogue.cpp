@@ -1,13 +1,17 @@
 #include "constants/engine_constant.h"
 #include "constants/sail_constant.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 class TestTopicCatalogue : public QObject {
     Q_OBJECT
 private slots:
     void lists_data();
     void lists();
+    void sign_codes_stay_whole_data();
+    void sign_codes_stay_whole();
 };
 
 void TestTopicCatalogue::lists_data()
@@ -46,14 +50,18 @@ void TestTopicCatalogue::lists_data()
                                              "Mensch über Bord", "Anlegen (Steg)", "Beidrehen"}
                               << commands;
     QTest::newRow("sail Three") << &sail_constant::listThree << 4 << "media/UnterSegel/Ausweichen/"
-                                << QStringList{"Lee vor Luv", "Wind-Steuerbord vor Wind-Backbord",
-                                               "Wind von Backbord", "Überholer hält sich frei"}
+                                << QStringList{"Lee vor Luv", "Wind von Steuerbord vor Backbord",
+                                               "Wind von Backbord, Luv unklar",
+                                               "Überholer hält sich frei"}
                                 << rules;
     QTest::newRow("sail Four") << &sail_constant::listFour << 3
                                << "media/UnterSegel/Positionslichter/"
-                               << QStringList{"Regel Eins", "Regel Zwei", "Regel Drei"} << lights;
+                               << QStringList{"Lichter und Sichtwinkel",
+                                              "Kurs halten: Grün an Grün",
+                                              "Gegenkurs: nach Steuerbord"}
+                               << lights;
     QTest::newRow("sail Five") << &sail_constant::listFive << 15 << "media/UnterSegel/Achtung/"
-                               << QStringList{"Gebotsschilder"} << signs;
+                               << QStringList{"Schifffahrtszeichen"} << signs;
     QTest::newRow("engine One") << &engine_constant::listOne << 3 << "media/UnterMotor/Ausweichen/"
                                 << QStringList{"Ausweichregel"} << boats;
     QTest::newRow("engine Two") << &engine_constant::listTwo << 10
@@ -97,6 +105,38 @@ void TestTopicCatalogue::lists()
         QVERIFY2(text.size() <= 289,
                  qPrintable(QStringLiteral("%1 characters: %2").arg(text.size()).arg(text)));
     }
+}
+
+void TestTopicCatalogue::sign_codes_stay_whole_data()
+{
+    QTest::addColumn<const TopicList*>("list");
+    QTest::newRow("sail Five") << &sail_constant::listFive;
+    QTest::newRow("engine Three") << &engine_constant::listThree;
+    QTest::newRow("engine Four") << &engine_constant::listFour;
+}
+
+// A sign code such as "E.11" or "A.5.1" is read as one word: a justified
+// lesson text never ends a line after its letter and point.
+void TestTopicCatalogue::sign_codes_stay_whole()
+{
+    QFETCH(const TopicList*, list);
+    static const QRegularExpression code(QStringLiteral("\\b[A-E]\\.\\x{2060}?[0-9][0-9.a-z]*"));
+    int codes = 0;
+    for (const char* describe : list->describe) {
+        const QString text = QString::fromUtf8(describe);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (const QRegularExpressionMatch& match : code.globalMatch(text)) {
+            ++codes;
+            breaks.setPosition(int(match.capturedStart()));
+            const int next = int(breaks.toNextBoundary());
+            QVERIFY2(
+                next >= int(match.capturedEnd()),
+                qPrintable(QStringLiteral("%1 breaks after \"%2\"")
+                               .arg(match.captured(), text.mid(match.capturedStart(),
+                                                               next - match.capturedStart()))));
+        }
+    }
+    QVERIFY(codes > 0);
 }
 
 QTEST_GUILESS_MAIN(TestTopicCatalogue)

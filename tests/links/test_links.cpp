@@ -81,7 +81,7 @@ void TestLinks::link_buttons_data()
                                 << "  Bug Report"
                                 << "Bug report Clicked!" << support_mail_url << "mailto";
     QTest::newRow("web") << false << "button_bojaro_web"
-                         << "  Bojaro Webseite"
+                         << "  Bojaro-Webseite"
                          << "Bojaro Web Clicked!" << web_site_url << "https";
     QTest::newRow("twitter") << false << "button_bojaro_twitter"
                              << "  Bojaro Twitter"
@@ -90,13 +90,13 @@ void TestLinks::link_buttons_data()
                                 << "  Other Apps"
                                 << "Other Apps Clicked!" << other_apps_url << "https";
     QTest::newRow("apple") << false << "button_apple_bojaro"
-                           << "  Universelle Apple App"
+                           << "  Universelle Apple-App"
                            << "Apple Bojaro Clicked!" << apple_app_url << "https";
     QTest::newRow("tip page") << true << "donate_me_button"
                               << "  Kaufe mir einen Tee \n  (Kaffee)"
                               << "Donate Me Clicked!" << tip_page_url << "https";
     QTest::newRow("rescue site") << true << "donate_seenot_button"
-                                 << "  Spende direkt auf \n  Seenotretter"
+                                 << "  Spende direkt an \n  die Seenotretter"
                                  << "Donate Seenot Clicked!" << rescue_site_url << "https";
 }
 
@@ -210,8 +210,8 @@ void TestLinks::version_and_tip_text()
         text->toPlainText(),
         QStringLiteral("Damit ich weiterhin wunderbare kostenlose Updates bereitstellen kann, "
                        "würde ich mich sehr über jede Unterstützung freuen. Die Hälfte geht an "
-                       "die SEENOTRETTER! - Transparenzbericht findet sich auf der Bojaro "
-                       "Webseite - Oder spenden Sie direkt!"));
+                       "die SEENOTRETTER! Den Transparenzbericht findest du auf der "
+                       "Bojaro-Webseite. Oder spende direkt!"));
 }
 
 void TestLinks::targets_in_words_data()

@@ -102,7 +102,7 @@ void TestTopicBrowser::tab_click_data()
     const QString s = QStringLiteral("media/OtherIcons/Sail/");
     const QString e = QStringLiteral("media/OtherIcons/Engine/");
     const QRect narrow(152, 235, 220, 25);
-    // "Wind-Steuerbord vor Wind-Backbord" needs the room.
+    // "Wind von Steuerbord vor Backbord" needs the room.
     const QRect wide(110, 235, 300, 25);
     const QString sail_arrow = QStringLiteral("media/OtherIcons/forward_icon.png");
     const QString engine_arrow = QStringLiteral("media/OtherIcons/forwarde_icon.png");
@@ -118,9 +118,9 @@ void TestTopicBrowser::tab_click_data()
     QTest::newRow("sail Lichter") << Section::Sail << 3 << "Button Lights Clicked!"
                                   << "SailFour" << s + "lightt_icon_active.png" << 3 << "Lichter"
                                   << 335 << narrow << sail_arrow;
-    QTest::newRow("sail Gebote") << Section::Sail << 4 << "Button Gebote Clicked!"
-                                 << "SailFive" << s + "rule_icon_active.png" << 15 << "Gebote"
-                                 << 440 << narrow << sail_arrow;
+    QTest::newRow("sail Zeichen") << Section::Sail << 4 << "Button Gebote Clicked!"
+                                  << "SailFive" << s + "rule_icon_active.png" << 15 << "Zeichen"
+                                  << 440 << narrow << sail_arrow;
     QTest::newRow("engine Regeln") << Section::Engine << 0 << "Button Rules Clicked!"
                                    << "EngineOne" << s + "wind_icon_active.png" << 3 << "Regeln"
                                    << 10 << narrow << engine_arrow;
@@ -243,7 +243,9 @@ void TestTopicBrowser::pager_walks_whole_list()
 }
 
 // The description label reaches below the page; only its top 140 pixels show,
-// so every lesson text must end within them.
+// so every lesson text must end within them. Under the font the page was laid
+// out for, headline and text fit at their own sizes: one that only fits once
+// shrunk is too long.
 void TestTopicBrowser::descriptions_fit_visible_lines()
 {
     QFETCH(const TopicPageConfig*, config);
@@ -252,18 +254,20 @@ void TestTopicBrowser::descriptions_fit_visible_lines()
     page.resize(530, 400); // the page area its panel gives it
     page.show();
     auto* text = page.findChild<ReadableText*>("label_text");
+    auto* headline = page.findChild<QLabel*>("label_headline");
     const int visible = page.height() - text->y();
     QCOMPARE(visible, 140);
     for (std::size_t i = 0; i < config->list->size(); ++i) {
         if (i > 0)
             QVERIFY(click(arrow(&page, "button_forward")));
         const int needed = int(text->document()->size().height());
-        QVERIFY2(needed <= visible && text->point_size() == 11,
-                 qPrintable(QStringLiteral("entry %1 needs %2 pixels at %3 pt: %4")
-                                .arg(i + 1)
-                                .arg(needed)
-                                .arg(text->point_size())
-                                .arg(text->text())));
+        QVERIFY2(needed <= visible, qPrintable(QStringLiteral("entry %1 needs %2 pixels: %3")
+                                                   .arg(i + 1)
+                                                   .arg(needed)
+                                                   .arg(text->text())));
+        const QString entry = QStringLiteral("entry %1: ").arg(i + 1);
+        QVERIFY2(text->point_size() == 11, qPrintable(entry + text->text()));
+        QVERIFY2(headline->font().pointSize() == 12, qPrintable(entry + headline->text()));
     }
 }
 

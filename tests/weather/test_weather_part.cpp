@@ -260,7 +260,7 @@ void TestWeatherPart::search_with_lower_case_city()
     QCOMPARE(panel.city_name(), QStringLiteral("rostock"));
     QCOMPARE(label(panel, "label_wind_ms")->text(), QStringLiteral("7.5 m/s"));
     QCOMPARE(label(panel, "label_wind_kmh")->text(), QStringLiteral("27.00 km/h"));
-    QCOMPARE(label(panel, "label_wind_degree")->text(), QStringLiteral("OST"));
+    QCOMPARE(label(panel, "label_wind_degree")->text(), QStringLiteral("Ost"));
     QCOMPARE(label(panel, "condition_image")->pixmap().toImage(),
              load_picture(u"media/Wetter/cloud.fill.png").toImage());
     // A screen reader hears which weather the picture shows.

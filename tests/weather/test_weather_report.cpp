@@ -234,7 +234,7 @@ void TestWeatherReport::compass_data()
     // clang-format off
     const Border borders[] = {
         {0, "°_°", "Nord"}, {11, "Nord", "NNO"}, {33, "NNO", "NO"}, {56, "NO", "ONO"},
-        {78, "ONO", "OST"}, {101, "OST", "OSO"}, {123, "OSO", "SO"}, {146, "SO", "SSO"},
+        {78, "ONO", "Ost"}, {101, "Ost", "OSO"}, {123, "OSO", "SO"}, {146, "SO", "SSO"},
         {168, "SSO", "Süd"}, {191, "Süd", "SSW"}, {213, "SSW", "SW"}, {236, "SW", "WSW"},
         {258, "WSW", "West"}, {281, "West", "WNW"}, {303, "WNW", "NW"}, {326, "NW", "NNW"},
         {348, "NNW", "Nord"},
