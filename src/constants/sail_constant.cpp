@@ -97,20 +97,22 @@ constexpr std::array itemTwoImageDescribe{
     "Steuerbord. 3: Der Bug dreht durch den Wind, die Pinne liegt an Steuerbord, die Segel flattern. "
     "4: Das Boot fährt schräg nach links oben, die Segel dicht an Backbord.",
     "Wind von oben, das Boot fährt einen Bogen von rechts oben über links nach rechts unten. 1: quer "
-    "zum Wind. 2: dreht vom Wind weg. 3: genau vor dem Wind, Pinne mittschiffs; Fock und Großsegel stehen "
-    "auf verschiedenen Seiten. 4: Großbaum mittschiffs, schwenkt über (roter "
-    "Pfeil). 5: Großsegel gefiert, Pinne zur Gegenseite. 6: quer zum Wind.",
+    "zum Wind. 2: dreht vom Wind weg, Pinne an Steuerbord. 3: genau vor dem Wind, Pinne mittschiffs; "
+    "Fock und Großsegel stehen auf verschiedenen Seiten. 4: Großbaum mittschiffs, schwenkt über (roter "
+    "Pfeil), Pinne leicht an Steuerbord. 5: Großsegel gefiert, Pinne zur Gegenseite, an Backbord. 6: "
+    "quer zum Wind.",
     "Wind von oben, links eine Person mit Rettungsring im Wasser. 1 und 2: Das Boot fährt quer zum "
-    "Wind nach rechts weg. 3: Pinne zur Seite, der Bug dreht durch den Wind. 4: Es fährt schräg mit "
-    "dem Wind zurück, unterhalb der Person. 5: Pinne zur Seite, der Bug dreht in den Wind. 6: Es steht "
+    "Wind nach rechts weg. 3: Pinne an Steuerbord, der Bug dreht durch den Wind. 4: Es fährt schräg mit "
+    "dem Wind zurück, unterhalb der Person. 5: Pinne an Backbord, der Bug dreht in den Wind. 6: Es steht "
     "mit flatternden Segeln direkt neben der Person.",
     "Wind von oben, rechts ein Steg, unten das Ufer. 1 bis 3: Das Boot fährt quer zum Wind nach "
-    "rechts. 4: Boot 4 dreht mit dem Bug in den Wind, die Pinne liegt zur Seite, die Segel flattern. "
-    "5: Bug im Wind am Steg entlang, Pinne etwas zur Gegenseite. 6: Das Boot liegt am Steg, die "
+    "rechts. 4: Boot 4 dreht mit dem Bug in den Wind, die Pinne liegt an Steuerbord, die Segel flattern. "
+    "5: Bug im Wind am Steg entlang, Pinne etwas nach Backbord. 6: Das Boot liegt am Steg, die "
     "Vorleine am Poller.",
     "Wind von oben. 1 und 2: Das Boot fährt schräg nach rechts oben gegen den Wind. 3: Der Bug dreht "
     "durch den Wind, die Segel flattern. 4 (größer gezeichnet): Das Boot liegt schräg zum Wind nach "
-    "links; die Fock steht auf der Luvseite back, das Großsegel ist gefiert, die Pinne liegt nach Lee.",
+    "links; die Fock steht auf der Luvseite back, das Großsegel ist gefiert, die Pinne liegt nach "
+    "Lee, an Backbord.",
 };
 
 constexpr std::array itemThreeImage{
@@ -179,15 +181,18 @@ constexpr std::array itemFourDescribe{
 };
 
 constexpr std::array itemFourImageDescribe{
-    "Nachtbild von oben: ein Motorboot ohne Segel, mit Außenborder, Bug nach oben. Weißes Licht vorn "
-    "mit Lichtbogen nach vorn, beschriftet (1) und „225°“; weißes Licht am Heck mit Bogen nach hinten, "
-    "(2) und „135°“; grünes Licht rechts, (3) und „112,5°“; rotes Licht links, (4) und „112,5°“.",
+    "Nachtbild von oben: ein Motorboot ohne Segel, mit Außenborder, Bug nach oben. Ganz vorn am Bug ein "
+    "weißes Licht mit Lichtbogen nach vorn, beschriftet (1) und „225°“; weißes Licht am Heck mit Bogen "
+    "nach hinten, (2) und „135°“; weiter hinten als das vordere weiße Licht ein grünes rechts, (3) und "
+    "„112,5°“, und ein rotes links, (4) und „112,5°“. Alle vier sind Quadrate, keines ist rundum "
+    "sichtbar.",
     "Nachtbild von oben: Boot A fährt links nach oben, Boot B rechts nach unten, seitlich versetzt. "
-    "Jedes Boot zeigt vorn und am Heck ein weißes Licht, an seiner eigenen rechten Seite ein grünes und "
-    "an der linken ein rotes; farbige Bögen zeigen, wohin jedes Seitenlicht scheint.",
+    "Jedes Boot zeigt ganz vorn und am Heck ein weißes Licht, etwas hinter dem vorderen an seiner eigenen "
+    "rechten Seite ein grünes und an der linken ein rotes, alle als Quadrate; farbige Bögen zeigen, "
+    "wohin jedes Seitenlicht scheint.",
     "Nachtbild von oben: A fährt von unten nach oben, B von oben nach unten, genau aufeinander zu. "
-    "Jedes Boot zeigt vorn ein weißes Licht, rechts ein grünes, links ein rotes und hinten ein weißes. "
-    "Rote Pfeile zeigen: Beide drehen nach ihrer rechten Seite ab.",
+    "Jedes Boot zeigt ganz vorn ein weißes Licht, dahinter rechts ein grünes, links ein rotes und am Heck "
+    "ein weißes, alle als Quadrate. Rote Pfeile zeigen: Beide drehen nach ihrer rechten Seite ab.",
 };
 
 constexpr std::array itemFiveImage{
@@ -270,8 +275,9 @@ constexpr std::array itemFiveDescribe{
 };
 
 constexpr std::array itemFiveImageDescribe{
-    "Zwei blaue Tafeln. A: eine Person auf einem Wassermotorrad über Wellen. B: ein Wasserskiläufer, "
-    "der sich an einer Zugleine nach hinten lehnt.",
+    "Zwei blaue Tafeln. A: eine Person, die geduckt auf einem Wassermotorrad sitzt und den Lenker "
+    "hält, der Bug ragt schräg hoch, darunter zwei Wellenlinien. B: ein Wasserskiläufer, der sich an "
+    "einer Zugleine nach hinten lehnt.",
     "Zwei blaue Tafeln mit weißem „P“, darunter je ein weißes Zusatzschild mit schwarzem Rand. A: "
     "darauf ein Motorboot mit Außenborder. B: darauf ein Segelboot.",
     "Zwei breite Tafeln mit einem waagerechten Pfeil nach rechts. A: weiße Tafel mit rotem Rand, der "
@@ -296,10 +302,10 @@ constexpr std::array itemFiveImageDescribe{
     "A: breite Tafel, rot-weiß-rot waagerecht gestreift. B: breite blaue Tafel mit einem weißen Wehr: "
     "oben an beiden Enden ein Pfeiler, darunter fünf blaue Öffnungen.",
     "A: weiße Tafel mit rotem Rand, darauf die Zahl „12“. B: weiße Tafel mit rotem Rand und zwei "
-    "schwarzen Wellenlinien, rot durchgestrichen.",
-    "A: schwarze Tafel mit einem leuchtend roten Licht, rechts daneben ein leuchtend weißer Winkel, "
-    "der nach rechts zeigt. B: weiße Tafel mit rotem Rand, ein schwarzes Segelboot, rot "
-    "durchgestrichen.",
+    "breiten schwarzen Wellen, die genau an den Rändern des weißen Felds enden, rot durchgestrichen.",
+    "A: ohne Tafel ein leuchtend rotes Licht, rechts daneben ein großer hohler weißer Winkel mit "
+    "dunklem Rand, der nach rechts zeigt. B: weiße Tafel mit rotem Rand, ein schwarzes Boot mit einem "
+    "Segel, rot durchgestrichen.",
     "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: ein Windsurfer am Segel. B: eine "
     "Person in einem Ruderboot mit einem Riemen.",
     "Zwei weiße Tafeln mit rotem Rand, beide rot durchgestrichen. A: das Wort „SPORT“. B: eine "

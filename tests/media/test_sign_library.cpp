@@ -1,7 +1,8 @@
-// Pictures draw the signs of the regulation from one library (art/signs): every
-// sign a picture names is there, a copied-in sign draws exactly as the same
-// drawing written into the picture by hand, and render_art refuses a picture
-// that names a sign the library lacks.
+// Pictures draw the signs and lights of the regulation from one library
+// (art/signs): every sign a picture names is there, a copied-in sign draws
+// exactly as the same drawing written into the picture by hand, render_art
+// refuses a picture that names a sign the library lacks, and no lesson picture
+// draws a light of its own in place of the library's symbols.
 #include "svg_inliner.h"
 
 #include <QDirIterator>
@@ -9,10 +10,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +70,85 @@ QStringList outside_references(const QByteArray& svg)
     return found;
 }
 
+// The colours of the library's lights: the fill each light-… symbol gives its shape.
+QSet<QString> light_colours(const QByteArray& library)
+{
+    QSet<QString> colours;
+    QXmlStreamReader in(library);
+    while (!in.atEnd()) {
+        if (in.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = in.attributes();
+        if (attributes.value(QLatin1String("id")).startsWith(QLatin1String("light-")) &&
+            attributes.hasAttribute(QLatin1String("fill")))
+            colours << attributes.value(QLatin1String("fill")).toString().toUpper();
+    }
+    return colours;
+}
+
+// A light is a circle or a square (the annex knows no other) at most this far
+// from its middle to its edge; the letters A, B, 1 … sit on larger discs.
+constexpr double light_radius = 8;
+
+// The spots a picture draws itself, not through a <use>, in a light's colour at
+// full strength and no larger than a light: each is a light drawn by hand. A
+// glow or a beam is translucent and so no spot of its own.
+QStringList hand_drawn_lights(const QByteArray& svg, const QSet<QString>& colours)
+{
+    struct Paint {
+        QString fill;
+        bool faint = false;
+    };
+    QList<Paint> inherited{Paint{}};
+    QStringList found;
+    QXmlStreamReader in(svg);
+    while (!in.atEnd()) {
+        const QXmlStreamReader::TokenType token = in.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            inherited.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = in.attributes();
+        const auto number = [&](const char* name) {
+            return attributes.value(QLatin1String(name)).toDouble();
+        };
+        Paint paint = inherited.last();
+        if (attributes.hasAttribute(QLatin1String("fill")))
+            paint.fill = attributes.value(QLatin1String("fill")).toString().toUpper();
+        for (const char* name : {"opacity", "fill-opacity"})
+            if (attributes.hasAttribute(QLatin1String(name)) && number(name) < 1)
+                paint.faint = true;
+        inherited << paint;
+        const QStringView shape = in.name();
+        const double extent =
+            shape == QLatin1String("circle")    ? number("r")
+            : shape == QLatin1String("ellipse") ? std::max(number("rx"), number("ry"))
+            : shape == QLatin1String("rect")    ? std::max(number("width"), number("height")) / 2
+                                                : light_radius + 1;
+        if (extent <= light_radius && !paint.faint && colours.contains(paint.fill))
+            found << QStringLiteral("line %1: %2 in %3")
+                         .arg(in.lineNumber())
+                         .arg(shape.toString(), paint.fill);
+    }
+    return found;
+}
+
+// Every lesson picture: the ones a learner sees beside a lesson or a question.
+QStringList lesson_pictures(const QDir& art)
+{
+    QStringList paths;
+    for (const char* folder : {"media/UnterSegel", "media/UnterMotor"}) {
+        QDirIterator it(art.filePath(QLatin1String(folder)), {QStringLiteral("*.svg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << art.relativeFilePath(it.next());
+    }
+    paths.sort();
+    return paths;
+}
+
 } // namespace
 
 class TestSignLibrary : public QObject {
@@ -79,6 +162,10 @@ private slots:
     void faulty_references_data();
     void faulty_references();
     void render_art_refuses_an_unknown_sign();
+    void hand_drawn_lights_are_found_data();
+    void hand_drawn_lights_are_found();
+    void lights_come_from_the_library_data();
+    void lights_come_from_the_library();
 
 private:
     QTemporaryDir dir_;
@@ -202,6 +289,71 @@ void TestSignLibrary::render_art_refuses_an_unknown_sign()
             QVERIFY(
                 render_art.readAllStandardError().contains(R"svg(no element with id "X.2")svg"));
     }
+}
+
+// What counts as a light drawn by hand, shown on small drawings of the kinds the
+// pictures hold.
+void TestSignLibrary::hand_drawn_lights_are_found_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<int>("lights");
+    QTest::newRow("round") << R"svg(<circle cx="9" cy="9" r="4.2" fill="#FFFFFF"/>)svg" << 1;
+    QTest::newRow("square") << R"svg(<rect x="4" y="4" width="7" height="7" fill="#E53935"/>)svg"
+                            << 1;
+    QTest::newRow("colour from its group")
+        << R"svg(<g fill="#2EA043"><ellipse rx="3" ry="4"/></g>)svg" << 1;
+    QTest::newRow("colour in lower case") << R"svg(<circle r="3" fill="#e53935"/>)svg" << 1;
+    QTest::newRow("glow and core")
+        << R"svg(<circle r="8.8" fill="#FFFFFF" opacity="0.3"/><circle r="4.2" fill="#FFFFFF"/>)svg"
+        << 1;
+    QTest::newRow("at the largest size") << R"svg(<circle r="8" fill="#FFFFFF"/>)svg" << 1;
+    QTest::newRow("glow alone") << R"svg(<circle r="4" fill="#FFFFFF" opacity="0.3"/>)svg" << 0;
+    QTest::newRow("in a translucent group")
+        << R"svg(<g opacity="0.5"><circle r="4" fill="#FFFFFF"/></g>)svg" << 0;
+    QTest::newRow("translucent fill")
+        << R"svg(<rect width="6" height="6" fill="#2EA043" fill-opacity="0.4"/>)svg" << 0;
+    QTest::newRow("letter disc") << R"svg(<circle r="9" fill="#FFFFFF"/>)svg" << 0;
+    QTest::newRow("board") << R"svg(<rect width="32" height="6" fill="#FFFFFF"/>)svg" << 0;
+    QTest::newRow("not a light's colour") << R"svg(<circle r="4" fill="#2B3A4A"/>)svg" << 0;
+    QTest::newRow("group colour given up")
+        << R"svg(<g fill="#FFFFFF"><circle r="4" fill="#2B3A4A"/></g>)svg" << 0;
+    QTest::newRow("taken from the library")
+        << R"svg(<use xlink:href="signs.svg#light-white" transform="translate(9 9) scale(4)"/>)svg"
+        << 0;
+}
+
+void TestSignLibrary::hand_drawn_lights_are_found()
+{
+    QFETCH(QString, drawing);
+    QFETCH(int, lights);
+    const QSet<QString> colours{QStringLiteral("#FFFFFF"), QStringLiteral("#E53935"),
+                                QStringLiteral("#2EA043")};
+    const QStringList found = hand_drawn_lights((svg_head + drawing + svg_tail).toUtf8(), colours);
+    QVERIFY2(found.size() == lights, qPrintable(found.join(QLatin1String("; "))));
+}
+
+void TestSignLibrary::lights_come_from_the_library_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir art(QStringLiteral(BOJARO_ART_DIR));
+    const QStringList pictures = lesson_pictures(art);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString& path : pictures)
+        QTest::newRow(qPrintable(path)) << art.filePath(path);
+}
+
+void TestSignLibrary::lights_come_from_the_library()
+{
+    QFETCH(QString, path);
+    QFile library(QDir(QStringLiteral(BOJARO_ART_DIR)).filePath(QStringLiteral("signs/signs.svg")));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    const QSet<QString> colours = light_colours(library.readAll());
+    QVERIFY2(colours.contains(QStringLiteral("#FFFFFF")), "the library has no white light");
+    QFile picture(path);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    const QStringList found = hand_drawn_lights(picture.readAll(), colours);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("draws lights of its own: ") +
+                                         found.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestSignLibrary)
