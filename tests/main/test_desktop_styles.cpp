@@ -15,10 +15,10 @@
 #include "main/application.h"
 #include "main/main_window.h"
 #include "main/style.h"
-#include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_page.h"
 #include "support/fake_weather.h"
 #include "support/test_support.h"
+#include "support/text_contrast.h"
 #include "topic_browser/topic_page.h"
 #include "topic_browser/topic_pages.h"
 #include "weather/weather_part.h"
@@ -26,43 +26,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
-#include <QTextEdit>
 
 #include <cmath>
 #include <functional>
 
 namespace {
-
-double luminance(QColor c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Where a label's text is drawn, in its parent's coordinates: a label with word
-// wrap fills its width line by line from where its alignment puts the lines; any
-// other label holds one line of its size hint.
-QRect text_rect(const QLabel* label)
-{
-    const QRect r = label->geometry();
-    const QSize size =
-        label->wordWrap() ? QSize(r.width(), label->heightForWidth(r.width())) : label->sizeHint();
-    return QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, r);
-}
 
 // The first row of `rect` in `image` that holds a pixel unlike `background`.
 int first_ink_row(const QImage& image, QRect rect, QColor background)
@@ -194,50 +166,10 @@ Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused)
     return ring;
 }
 
-// What a widget shows as text, the widget that draws it in its foreground
-// colour (a text edit's viewport) and where in that widget.
-struct ShownText {
-    QString text;
-    QWidget* drawn_by = nullptr;
-    QRect area;
-};
-
-ShownText shown_text(QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return {label->text(), label, text_rect(label).translated(-label->pos())};
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return {button->text(), button, button->rect()};
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return {edit->text(), edit, edit->rect()};
-    if (auto* edit = qobject_cast<QTextEdit*>(widget))
-        return {edit->toPlainText(), edit->viewport(), edit->viewport()->rect()};
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        return {edit->toPlainText(), edit->viewport(), edit->viewport()->rect()};
-    return {};
-}
-
-// The colour of most pixels in `image`: behind a text, its background.
-QColor most_common(const QImage& image)
-{
-    QHash<QRgb, int> count;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++count[image.pixel(x, y)];
-    return QColor::fromRgba(std::max_element(count.cbegin(), count.cend()).key());
-}
-
-// Texts whose colours the look fixes below 4.5:1 against what lies behind
-// them. The program's description gives these colours, so they stay; the list
-// keeps them in sight. Ratios on a light window (Fusion's #efefef) / a dark one
-// (Adwaita-Dark's #353535).
-struct KnownLowContrast {
-    const char* what;
-    const char* name;          // the widget's object name
-    const char* text;          // its text colour
-    const char* behind;        // nullptr: the window colour
-    bool on_light_window_only; // on a dark window it stands out
-};
+// The texts whose colours the look keeps below 4.5:1 against what lies behind
+// them: the program's description gives these colours, so they stay, and the
+// list keeps them in sight. Ratios on a light window (Fusion's #efefef) / a
+// dark one (Adwaita-Dark's #353535).
 // clang-format off
 constexpr KnownLowContrast known_low_contrast[] = {
     {"topic headline",      "label_headline",    palette::sail,    nullptr,          false}, // 3.4 / 3.2
@@ -256,78 +188,6 @@ constexpr KnownLowContrast known_low_contrast[] = {
     {"city text box",       "textbox",           palette::weather, palette::white,   false}, // 2.2
 };
 // clang-format on
-
-// Every text shown, measured against what lies behind it, over as many screens
-// as a test shows it; below 4.5:1 only the known ones, each of them seen.
-class TextContrast {
-public:
-    // Every visible text in `window` (a top-level widget) as it stands now.
-    void measure(QWidget* window);
-    void check() const;
-
-private:
-    struct Low {
-        QString where;
-        QColor text, behind;
-        double ratio;
-    };
-    static QString key(const QString& name, QColor text, QColor behind)
-    {
-        return name + QLatin1Char(' ') + text.name() + QLatin1Char(' ') + behind.name();
-    }
-    // By object name, text colour and background, where first seen.
-    QMap<QString, Low> low_;
-};
-
-void TextContrast::measure(QWidget* window)
-{
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        const ShownText shown = shown_text(widget);
-        if (!widget->isVisible() || shown.text.trimmed().isEmpty())
-            continue;
-        const QRect area(shown.drawn_by->mapTo(window, shown.area.topLeft()), shown.area.size());
-        const QColor behind = most_common(window->grab(area).toImage());
-        const QColor text = shown.drawn_by->palette().color(shown.drawn_by->foregroundRole());
-        const double ratio = contrast(text, behind);
-        if (ratio >= 4.5)
-            continue;
-        QString where = widget->objectName();
-        for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
-            where.prepend(up->objectName() + QLatin1Char('/'));
-        const QString found = key(widget->objectName(), text, behind);
-        if (!low_.contains(found))
-            low_.insert(found, {where, text, behind, ratio});
-    }
-}
-
-void TextContrast::check() const
-{
-    const QColor window = QApplication::palette().color(QPalette::Window);
-    const bool dark = window.lightnessF() < 0.5;
-    QMap<QString, const char*> known;
-    for (const KnownLowContrast& k : known_low_contrast)
-        if (!(dark && k.on_light_window_only))
-            known.insert(
-                key(QLatin1String(k.name), QColor(k.text), k.behind ? QColor(k.behind) : window),
-                k.what);
-    QStringList unknown, gone;
-    for (auto it = low_.cbegin(); it != low_.cend(); ++it) {
-        const QString line = QStringLiteral("%1 (%2 on %3, %4:1)")
-                                 .arg(it->where, it->text.name(), it->behind.name())
-                                 .arg(it->ratio, 0, 'f', 2);
-        if (known.contains(it.key()))
-            qInfo("known below 4.5:1: %s, %s", known.value(it.key()), qPrintable(line));
-        else
-            unknown << line;
-    }
-    for (auto it = known.cbegin(); it != known.cend(); ++it)
-        if (!low_.contains(it.key()))
-            gone << QLatin1String(it.value());
-    QVERIFY2(unknown.isEmpty(),
-             qPrintable(QLatin1String("below 4.5:1: ") + unknown.join(QLatin1String("; "))));
-    QVERIFY2(gone.isEmpty(), qPrintable(QLatin1String("known below 4.5:1 but not seen so: ") +
-                                        gone.join(QLatin1String("; "))));
-}
 
 // Every state a learner can bring a page to, one after the other.
 void for_each_state(QWidget* page, const std::function<void()>& look)
@@ -462,7 +322,7 @@ void TestDesktopStyles::focus_ring_data()
 {
     QTest::addColumn<int>("section"); // of the main window; -1: the weather panel
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("answered"); // the continue button shows after an answer
     QTest::newRow("section button") << 0 << "button_quiz" << false;
     QTest::newRow("tab button") << 0 << "button_rules" << false;
     QTest::newRow("red pager arrow") << 0 << "button_forward" << false;
@@ -475,6 +335,8 @@ void TestDesktopStyles::focus_ring_data()
     QTest::newRow("weather search") << -1 << "button_city" << false;
 }
 
+// Tab brings the ring. Along the button's middle row, one of its tones stands
+// out 3:1 from what it encloses and one from what lies around the button.
 void TestDesktopStyles::focus_ring()
 {
     QFETCH(int, section);
@@ -511,6 +373,7 @@ void TestDesktopStyles::focus_ring()
     QVERIFY2(ring.width > 0, qPrintable(button + QLatin1String(": no ring")));
     QVERIFY2(ring.against_fill >= 3 && ring.against_around >= 3, qPrintable(figures));
 }
+
 // Every section and tab of the window in every state, and the weather panel
 // with its report and with its notice.
 void TestDesktopStyles::text_contrast()
@@ -519,15 +382,8 @@ void TestDesktopStyles::text_contrast()
     TextContrast texts;
     MainWindow window;
     QVERIFY(shown_active(&window));
-    for (int section : {0, 1, 2, 4, 5}) {
-        window.show_section(section);
-        auto* tabs = qobject_cast<TabbedPanel*>(window.panel());
-        for (int tab = 0; tab < (tabs ? tabs->tab_count() : 1); ++tab) {
-            if (tabs)
-                tabs->select(tab);
-            for_each_state(tabs ? tabs->page() : window.panel(), [&] { texts.measure(&window); });
-        }
-    }
+    for_each_section_page(
+        window, [&](QWidget* page) { for_each_state(page, [&] { texts.measure(&window); }); });
     FakeWeather weather;
     const QString home = QStringLiteral("Wismar");
     WeatherPart report(nullptr, home, home, weather.lookup());
@@ -538,7 +394,7 @@ void TestDesktopStyles::text_contrast()
         QVERIFY(shown_active(panel));
         texts.measure(panel);
     }
-    CHECKED(texts.check());
+    CHECKED(texts.check(known_low_contrast));
 }
 
 QTEST_MAIN(TestDesktopStyles)
