@@ -167,9 +167,10 @@ Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused)
 }
 
 // The texts whose colours the look keeps below 4.5:1 against what lies behind
-// them: the program's description gives these colours, so they stay, and the
-// list keeps them in sight. Ratios on a light window (Fusion's #efefef) / a
-// dark one (Adwaita-Dark's #353535).
+// them: the section colours as text on the window, white on the weather green
+// and that green in the white city box are the program's own look, so they
+// stay, and the list keeps them in sight. Ratios on a light window (Fusion's
+// #efefef) / a dark one (Adwaita-Dark's #353535).
 // clang-format off
 constexpr KnownLowContrast known_low_contrast[] = {
     {"topic headline",      "label_headline",    palette::sail,    nullptr,          false}, // 3.4 / 3.2
