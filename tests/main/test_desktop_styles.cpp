@@ -173,8 +173,8 @@ Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused)
 // #efefef) / a dark one (Adwaita-Dark's #353535).
 // clang-format off
 constexpr KnownLowContrast known_low_contrast[] = {
-    {"topic headline",      "label_headline",    palette::sail,    nullptr,          false}, // 3.4 / 3.2
-    {"topic position line", "label_info",        palette::sail,    nullptr,          false}, // 3.4 / 3.2
+    {"topic headline",      "label_headline",    palette::sail,    nullptr,          false}, // 3.4 / 3.1
+    {"topic position line", "label_info",        palette::sail,    nullptr,          false}, // 3.4 / 3.1
     {"quiz title",          "label_info",        palette::quiz,    nullptr,          true},  // 1.9
     {"quiz score line",     "label_answers",     palette::quiz,    nullptr,          true},  // 1.9
     {"weather city name",   "label_city_name",   palette::white,   palette::weather, false}, // 2.2
