@@ -26,18 +26,12 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     // A round button gets a round ring.
     const bool round = std::abs(ring.width() - ring.height()) < 2;
     const qreal radius = round ? ring.height() / 2 : std::min(ring.height() / 2, 10.0);
-    // Two tones, so that either side of the ring meets one that stands out from
-    // it: a white line inside, the focus colour outside, light on a dark window.
-    // The window colour is the one around the button: a styled button's own
-    // palette holds its fill.
-    const QWidget* around = widget && widget->parentWidget() ? widget->parentWidget() : widget;
-    const QColor window = (around ? around->palette() : option->palette).color(QPalette::Window);
-    const QColor outer(window.lightnessF() < 0.5 ? palette::focus_ring_on_dark
-                                                 : palette::focus_ring);
+    // Two tones, far enough apart that one of them stands out from whatever
+    // the ring lies on or around: the button's fill, the window, the panel.
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(outer, 2));
+    painter->setPen(QPen(QColor(palette::focus_ring), 2));
     painter->drawRoundedRect(ring, radius, radius);
     painter->setPen(QPen(QColor(palette::focus_ring_inner), 1.5));
     const QRectF inner = ring.adjusted(1.75, 1.75, -1.75, -1.75);

@@ -105,7 +105,7 @@ QString search_button()
     return button_sheet(
         QStringLiteral("background: %1; color: %2; padding: 2px; text-align: center; "
                        "font-size: 13pt; font-weight: semibold;")
-            .arg(QLatin1String(palette::confirm), QLatin1String(palette::white)),
+            .arg(QLatin1String(palette::confirm), QLatin1String(palette::caption_on_fill)),
         palette::hover_tint);
 }
 

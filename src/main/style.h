@@ -17,9 +17,10 @@ inline constexpr const char* confirm = "#7ED321";
 inline constexpr const char* confirm_hover = "#498408";
 inline constexpr const char* answer_hover = "#A45119";
 inline constexpr const char* white = "#fff";
-// Captions on the fixed light fills (quiz answers and continue, link buttons):
-// black stands out from each of them by 4.5:1 or more, whatever the desktop's
-// palette; its own text colour turns white under a dark one.
+// Captions on the fixed light fills (quiz answers and continue, link buttons,
+// the weather search): black stands out from each of them by 4.5:1 or more,
+// whatever the desktop's palette; its own text colour turns white under a dark
+// one.
 inline constexpr const char* caption_on_fill = "#000";
 // The answer hover fill is too dark for black (3.8:1); white stands out by 5.6:1.
 inline constexpr const char* caption_on_answer_hover = "#fff";
@@ -27,13 +28,12 @@ inline constexpr const char* caption_on_answer_hover = "#fff";
 inline constexpr const char* window_text = "palette(window-text)";
 inline constexpr const char* hover_tint = "rgba(27, 109, 123, 0.3)";
 inline constexpr const char* light_hover_tint = "rgba(27, 109, 123, 0.1)";
-// The keyboard focus ring: the colour the hover tints are made of, at full
-// strength, around a white line. The white stands out from the red and the teal
-// pager arrows and from the strong fills (4:1 or more); the outer colour from
-// the window (5:1 on a light one). On a dark window the outer colour is a light
-// teal (7:1 and more).
-inline constexpr const char* focus_ring = "#1B6D7B";
-inline constexpr const char* focus_ring_on_dark = "#8FD3DE";
+// The keyboard focus ring: a dark line of the teal the hover tints are made of,
+// around a white one. The two stand 13.6:1 apart. Whatever colour lies beside
+// the ring, its ratios to the two tones multiply to at least that, so one of
+// them stands out from it by 3:1 or more (3.7:1 at worst): every fill, the
+// weather green, a light window and a dark one alike, without asking which.
+inline constexpr const char* focus_ring = "#08333B";
 inline constexpr const char* focus_ring_inner = "#fff";
 inline constexpr const char* transparent = "rgba(255, 255, 255, 0)";
 inline constexpr const char* window = "palette(window)";

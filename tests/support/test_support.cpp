@@ -1,7 +1,9 @@
 #include "test_support.h"
 
+#include "main/main_window.h"
 #include "main/media.h"
 #include "main/readable_text.h"
+#include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_pages.h"
 #include "topic_browser/topic_pages.h"
 
@@ -63,6 +65,22 @@ void add_quiz_page_rows()
     using namespace quiz_pages;
     for (const QuizPageConfig* config : {&QuizOne, &QuizTwo, &QuizThree, &QuizFour})
         QTest::newRow(config->name) << config;
+}
+
+void for_each_section_page(MainWindow& window, const std::function<void(QWidget* page)>& visit)
+{
+    for (int section : {0, 1, 2, 4, 5}) {
+        window.show_section(section);
+        auto* tabs = qobject_cast<TabbedPanel*>(window.panel());
+        if (!tabs) {
+            visit(window.panel());
+            continue;
+        }
+        for (int tab = 0; tab < tabs->tab_count(); ++tab) {
+            tabs->select(tab);
+            visit(tabs->page());
+        }
+    }
 }
 
 QColor drawn_at(QWidget* widget, QPoint point)

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+
+class MainWindow;
+
 // Points the media lookup at the built media tree (set by CTest).
 void use_built_media();
 
@@ -33,6 +37,11 @@ private:
 void add_topic_page_rows();
 // One row per quiz page, named after it, in the column "config" (a const QuizPageConfig*).
 void add_quiz_page_rows();
+
+// Opens every section of `window` but the weather, which asks its service, and
+// in a section with tabs every tab; `visit` gets the page shown each time (the
+// panel itself where there are no tabs).
+void for_each_section_page(MainWindow& window, const std::function<void(QWidget* page)>& visit);
 
 // Whether two icons draw the same pixels at `size`.
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);
