@@ -8,6 +8,7 @@
 #include "main/push_button.h"
 #include "main/text_fit.h"
 #include "main/trace.h"
+#include "weather/city_box.h"
 
 #include <QApplication>
 
@@ -143,7 +144,7 @@ void WeatherPart::build_report_layout(const WeatherReport& report)
     report_[0]->setContentsMargins(0, 0, city_covered_px, 0);
     report_[0]->setWordWrap(true);
 
-    textbox = new QLineEdit(report.name, this);
+    textbox = new CityBox(report.name, this);
     textbox->setObjectName(QStringLiteral("textbox"));
     textbox->setAccessibleName(QStringLiteral("Stadt"));
     textbox->setGeometry(200, 30, 200, 50);

@@ -440,6 +440,12 @@ def check_weather(session, pyatspi):
         fail(f"the report reached by Tab says {description!r}")
     ok("the report is a stop of its own for Tab and says it again")
     *_, box = session.move_focus("Tab", "the city box", focus_on("text", lambda n: n == "Stadt"))
+    # Read whole, as Orca reads a line: the text of the attribute runs it joins.
+    text = box.queryText()
+    runs_end = max(text.getAttributeRun(offset, False)[2] for offset in range(text.characterCount))
+    if text.getText(0, runs_end) != "Wismar":
+        fail(f"the city box reads as {text.getText(0, runs_end)!r}")
+    ok("the city box reads 'Wismar' whole")
     subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], env=session.env, check=True)
     subprocess.run(["xdotool", "type", "--delay", "30", "Atlantis"], env=session.env, check=True)
     old_path = Listener.object_path(box)

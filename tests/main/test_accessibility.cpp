@@ -502,6 +502,19 @@ void TestAccessibility::weather_report_is_heard()
     QVERIFY(
         report->text(QAccessible::Description).startsWith(QStringLiteral("Wismar: Klare Nacht")));
 
+    // The city box reads whole: the text attribute runs a screen reader joins
+    // into the line it reads cover every letter.
+    QAccessibleTextInterface* city = face(panel.findChild<QLineEdit*>("textbox"))->textInterface();
+    QVERIFY(city);
+    int line_end = 0;
+    for (int offset = 0; offset < city->characterCount(); ++offset) {
+        int start = -1, end = -1;
+        city->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QString::number(offset)));
+        line_end = std::max(line_end, end);
+    }
+    QCOMPARE(city->text(0, line_end), QStringLiteral("Wismar"));
+
     // A search from the button says the new report from there.
     auto* button = panel.findChild<QPushButton*>("button_city");
     auto* box = panel.findChild<QLineEdit*>("textbox");
