@@ -160,14 +160,14 @@ constexpr std::array itemFourTitle{
 constexpr std::array itemFourDescribe{
     "Durchfahrt verboten! Zeichen A.\u20601 über der Öffnung: eine rot-weiß-rote Tafel oder rote Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens. Zwei Lichter übereinander zeigen ein langdauerndes Verbot.",
     "Durchfahrt frei! Zeichen E.\u20601 über der Öffnung: eine grüne Tafel mit weißem Mittelstreifen oder grüne Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens.",
-    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.\u20601): empfohlene Durchfahrt, mit Gegenverkehr",
+    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601b): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.\u20601a): empfohlene Durchfahrt, mit Gegenverkehr",
     "A- Grün-weiße Tafeln (D.\u20602): empfohlen, zwischen den Tafeln durchzufahren B- Rot-weiße Tafeln (A.\u206010): verboten, außerhalb des Raums zwischen den Tafeln zu fahren",
     "Bewegliche Brücke, Öffnen verlangen: zwei lange Töne. Nur Rot, keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung (5) Grün: Durchfahrt frei (6) Weiß über Rot (2 oder 3): Durchfahrt erlaubt, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
 };
 
 constexpr std::array itemFourImageDescribe{
-    "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei rote Lichter nebeneinander, tags eine breite Tafel, rot-weiß-rot waagerecht gestreift.",
-    "Zwei Bilder desselben Brückenbogens, links bei Nacht, rechts bei Tag. Nachts über der Öffnung zwei grüne Lichter nebeneinander, tags eine breite grüne Tafel mit einem senkrechten weißen Streifen in der Mitte.",
+    "Zwei Bilder desselben Brückenbogens, links überschrieben „Lichter“, rechts „oder Tafel“. Links über der Öffnung zwei rote Lichter nebeneinander, rechts eine breite Tafel, rot-weiß-rot waagerecht gestreift.",
+    "Zwei Bilder desselben Brückenbogens, links überschrieben „Lichter“, rechts „oder Tafel“. Links über der Öffnung zwei grüne Lichter nebeneinander, rechts eine breite grüne Tafel mit einem senkrechten weißen Streifen in der Mitte.",
     "Zwei Brücken mit je drei Bögen. Oben A: über dem linken und dem rechten Bogen je eine rot-weiß-rot waagerecht gestreifte Tafel, über dem mittleren zwei gelbe Rauten nebeneinander. Unten B: nur über dem mittleren Bogen eine einzelne gelbe Raute.",
     "Zwei Brücken mit einem breiten Bogen, gestrichelte Linien begrenzen darunter einen Bereich. Oben A: zwei auf der Spitze stehende Tafeln, senkrecht geteilt in Weiß und Grün, die grünen Hälften zeigen zur Mitte. Unten B: zwei solche Tafeln in Rot und Weiß, die weißen Hälften zeigen zur Mitte.",
     "Sechs nummerierte Lichtsignale, jedes unter einem Brückenbalken: 1 zwei rote Lichter übereinander, 2 drei rote Lichter nebeneinander, 3 zwei rote Lichter nebeneinander, 4 ein rotes Licht, 5 zwei grüne Lichter nebeneinander, 6 ein weißes Licht über zwei roten Lichtern nebeneinander.",
