@@ -48,12 +48,15 @@ class Log:
 
     def new_lines(self):
         try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
+            with open(self.path, "rb") as log:
                 log.seek(self.offset)
-                text = log.read()
-                self.offset = log.tell()
+                data = log.read()
         except FileNotFoundError:
             return []
+        # Orca may be half-way through a line: that one is read next time.
+        complete = data[:data.rfind(b"\n") + 1]
+        self.offset += len(complete)
+        text = complete.decode("utf-8", errors="replace")
         return [m.group(1) for m in SPOKEN.finditer(text)]
 
     def settle(self, quiet=2.5, limit=20):
