@@ -299,16 +299,19 @@ def check_end_screen(session, pyatspi):
     """A caption that changes under the focus ("Neustart", then "Weiter ..." again) is announced."""
     for number in range(2, 11):  # answer A of questions 2 to 10, each followed by "Weiter ..."
         session.key("space")
-        session.listener.wait_for(f"continue button after question {number}",
-                                  focus_on("push button", lambda n: n == "Weiter ..."))
+        *_, continue_button = session.listener.wait_for(
+            f"continue button after question {number}",
+            focus_on("push button", lambda n: n == "Weiter ..."))
         session.key("space")
         if number < 10:
             session.listener.wait_for(f"answer A of question {number + 1}",
                                       focus_on("push button", lambda n: n.startswith("A - ")))
-    *_, description, _ = session.listener.wait_for(
+    *_, description, restart = session.listener.wait_for(
         "'Neustart' announced", focus_on("push button", lambda n: n == "Neustart"))
     if description != score_line(session, pyatspi).name:
         fail(f"'Neustart' says {description!r}")
+    if Listener.object_path(restart) == Listener.object_path(continue_button):
+        fail("'Neustart' announced as the object Orca already presents")
     ok(f"end screen: 'Neustart' announced, saying {description!r}")
     session.key("space")
     *_, description, _ = session.listener.wait_for(
