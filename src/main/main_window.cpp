@@ -8,6 +8,7 @@
 #include "quiz_parts/quiz_part.h"
 #include "selectable_button.h"
 #include "style.h"
+#include "table_index.h"
 #include "topic_browser/engine_part.h"
 #include "topic_browser/sail_part.h"
 #include "trace.h"
@@ -84,8 +85,17 @@ MainWindow::MainWindow(WeatherSettings weather) : weather_(std::move(weather)), 
 
 void MainWindow::show_section(int index)
 {
+    if (!table_has(sections.size(), index, "MainWindow::show_section"))
+        return;
     trace::line(sections[std::size_t(index)].trace);
     place_panel(index);
+}
+
+QPushButton* MainWindow::section_button(int index) const
+{
+    if (!table_has(buttons_.size(), index, "MainWindow::section_button"))
+        return nullptr;
+    return buttons_[std::size_t(index)];
 }
 
 void MainWindow::place_panel(int index)

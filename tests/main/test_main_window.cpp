@@ -47,6 +47,8 @@ private slots:
     void section_click_traces_then_builds_fresh_panel_data();
     void section_click_traces_then_builds_fresh_panel();
     void one_panel_after_many_clicks();
+    void section_outside_the_column_data();
+    void section_outside_the_column();
     void weather_settings_of_the_build();
     void weather_section_asks_its_service();
 };
@@ -212,6 +214,32 @@ void TestMainWindow::one_panel_after_many_clicks()
     QCOMPARE(panels(window).size(), 1);
     QCOMPARE(window.panel()->objectName(), QStringLiteral("SailPart"));
     QCOMPARE(trace.lines().size(), 35);
+}
+
+void TestMainWindow::section_outside_the_column_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("before the first") << -1;
+    QTest::newRow("after the last") << 6;
+}
+
+// An index outside the six sections is refused by name, and the panel shown stays.
+void TestMainWindow::section_outside_the_column()
+{
+    QFETCH(int, index);
+    MainWindow window;
+    window.show();
+    TraceCapture trace;
+    const QPointer<QWidget> before = window.panel();
+    const QString row = QStringLiteral(" no row %1 in a table of 6; nothing done").arg(index);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("MainWindow::show_section:" + row));
+    window.show_section(index);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("MainWindow::section_button:" + row));
+    QCOMPARE(window.section_button(index), nullptr);
+    QVERIFY(trace.lines().isEmpty());
+    QVERIFY(!before.isNull());
+    QCOMPARE(window.panel(), before.data());
+    QCOMPARE(panels(window).size(), 1);
 }
 
 // Host, key and city each come from their own build setting.
