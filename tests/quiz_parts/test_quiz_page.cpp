@@ -102,6 +102,7 @@ private slots:
     void layout();
     void full_run_data();
     void full_run();
+    void page_keeps_its_own_config();
 
 private:
     std::unique_ptr<PictureTree> tree_;
@@ -125,7 +126,7 @@ void TestQuizPage::construction()
         QCOMPARE(p.info->text(), QString::fromUtf8(row.title));
         QCOMPARE(p.answers->text(), score(row, 0));
         QCOMPARE(p.page.run().answer_index(), 0);
-        QCOMPARE(&p.page.run().set(), row.key.set);
+        QCOMPARE(p.page.run().set().question.data(), row.key.set->question.data());
         QCOMPARE(p.next->text(), QStringLiteral("  Weiter ..."));
         CHECKED(expect_question(p, *tree_, 0));
         QVERIFY(trace.lines().isEmpty());
@@ -252,6 +253,21 @@ void TestQuizPage::full_run()
         QCOMPARE(trace.take(), QStringList{QStringLiteral("0")});
     }
     CHECKED(expect_question(p, *tree_, 0));
+}
+
+// A page holds its own copy of its config: the caller's may change or go once
+// the page is built.
+void TestQuizPage::page_keeps_its_own_config()
+{
+    QuizPageConfig config = *quizzes[1].config;
+    QuizPage page(nullptr, config);
+    config = *quizzes[2].config;
+    page.show();
+    auto* answer = page.findChild<QPushButton*>(QStringLiteral("button_answer_two"));
+    QVERIFY(click(answer)); // quiz 2 accepts B for question 1
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_answers"))->text(),
+             score(quizzes[1], 1));
+    QCOMPARE(page.objectName(), QStringLiteral("QuizTwo"));
 }
 
 QTEST_MAIN(TestQuizPage)
