@@ -6,11 +6,18 @@
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <memory>
+
 namespace {
+const QRegularExpression date_line(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"));
+
 // Everything in the window but the section buttons and their list: the panels.
 QList<QWidget*> panels(const MainWindow& window)
 {
@@ -51,7 +58,21 @@ private slots:
     void section_outside_the_column();
     void weather_settings_of_the_build();
     void weather_section_asks_its_service();
+    void section_pressed_during_a_lookup_data();
+    void section_pressed_during_a_lookup();
+
+private:
+    // One local weather service for every test that opens the weather section.
+    const LocalWeatherServer& server();
+    std::unique_ptr<LocalWeatherServer> server_;
 };
+
+const LocalWeatherServer& TestMainWindow::server()
+{
+    if (!server_)
+        server_ = std::make_unique<LocalWeatherServer>();
+    return *server_;
+}
 
 void TestMainWindow::initTestCase()
 {
@@ -259,7 +280,7 @@ void TestMainWindow::weather_settings_of_the_build()
 // query it received as the city's name.
 void TestMainWindow::weather_section_asks_its_service()
 {
-    const LocalWeatherServer server;
+    const LocalWeatherServer& server = this->server();
     QVERIFY2(server.running(), qPrintable(server.error()));
     MainWindow window({server.endpoint(), QStringLiteral("echo")});
     window.show();
@@ -277,6 +298,94 @@ void TestMainWindow::weather_section_asks_its_service()
     QVERIFY(click(window.panel()->findChild<QPushButton*>(QStringLiteral("button_city"))));
     QCOMPARE(box->text(), QStringLiteral("echo"));
     QCOMPARE(city->text(), echo);
+}
+
+void TestMainWindow::section_pressed_during_a_lookup_data()
+{
+    QTest::addColumn<bool>("search"); // else: while the panel is built
+    QTest::addColumn<QList<int>>("presses");
+    QTest::addColumn<QStringList>("lines"); // "lookup": the three a lookup writes
+    const QString sail = QStringLiteral("Button Sail Clicked!");
+    const QString date = QStringLiteral("date");
+    const QString failed = QStringLiteral("failed");
+    const QString lookup = QStringLiteral("lookup");
+    QTest::newRow("while the panel is built")
+        << false << QList<int>{0}
+        << QStringList{QStringLiteral("Button Weather Clicked!"), date, lookup, sail};
+    // A search that fails waits twice: for the city, then for the fallback.
+    QTest::newRow("while a search and its fallback wait")
+        << true << QList<int>{0} << QStringList{date, failed, sail, lookup};
+    // The second press comes while the panel the first one asked for waits.
+    QTest::newRow("twice, the second while the first one's panel waits")
+        << true << QList<int>{3, 0}
+        << QStringList{date, failed, QStringLiteral("Button Weather Clicked!"), date, lookup,
+                       sail, lookup};
+}
+
+// A screen reader's press on a section button that comes in while the weather
+// lookup waits on the service is delivered inside that wait, with the weather
+// handler still on the stack. The weather panel outlives its handler, which
+// ends its work unseen; the last choice, the sail panel, is what stays.
+void TestMainWindow::section_pressed_during_a_lookup()
+{
+    QFETCH(bool, search);
+    QFETCH(QList<int>, presses);
+    QFETCH(QStringList, lines);
+    const LocalWeatherServer& server = this->server();
+    QVERIFY2(server.running(), qPrintable(server.error()));
+    MainWindow window({server.endpoint(), QStringLiteral("Wismar")});
+    window.show();
+    TraceCapture trace;
+    if (search) {
+        QVERIFY(click(window.section_button(3)));
+        window.panel()->findChild<QLineEdit*>(QStringLiteral("textbox"))->setText("Atlantis");
+        trace.take();
+    }
+    const QPointer<QWidget> weather = search ? window.panel() : nullptr;
+    // Queued now, they wait with the lookup: the window's thread takes no event
+    // until the answer is in, and then takes them within the wait, one by one.
+    for (int section : presses)
+        QMetaObject::invokeMethod(
+            &window,
+            [&window, section] {
+                QAccessibleInterface* button =
+                    QAccessible::queryAccessibleInterface(window.section_button(section));
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            },
+            Qt::QueuedConnection);
+    QVERIFY(click(search ? window.panel()->findChild<QPushButton*>(QStringLiteral("button_city"))
+                         : window.section_button(3)));
+
+    QStringList written;
+    const QStringList traced = trace.take();
+    for (qsizetype i = 0; i < traced.size(); ++i) {
+        if (date_line.match(traced[i]).hasMatch()) {
+            written << QStringLiteral("date");
+        } else if (traced[i].startsWith(QLatin1String("{\"cod\":\"404\""))) {
+            written << QStringLiteral("failed");
+        } else if (traced[i].contains(QLatin1String("\"name\":\"Wismar\""))) {
+            written << QStringLiteral("lookup"); // dump, condition id, sunrise
+            i += 2;
+        } else {
+            written << traced[i];
+        }
+    }
+    QCOMPARE(written, lines);
+    QCOMPARE(window.panel()->objectName(), QStringLiteral("SailPart"));
+    QVERIFY(window.panel()->isVisible());
+    QVERIFY(static_cast<SelectableButton*>(window.section_button(0))->is_selected());
+    QVERIFY(!static_cast<SelectableButton*>(window.section_button(3))->is_selected());
+    if (search) {
+        // Its handler came back to it and finished: the fallback city is in the box.
+        QVERIFY(!weather.isNull());
+        QVERIFY(!weather->isVisible());
+        QCOMPARE(weather->findChild<QLineEdit*>(QStringLiteral("textbox"))->text(),
+                 QStringLiteral("Wismar"));
+    }
+    // Released once back in the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(weather.isNull());
+    QCOMPARE(panels(window).size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)
