@@ -15,22 +15,15 @@ namespace {
 
 struct QuizRow {
     const QuizPageConfig* config;
-    const char* title;
-    const char* prefix;
     const QuizKey& key;
 };
 
 const std::array<QuizRow, 4> quizzes{{
-    {&quiz_pages::QuizOne, "Quiz Eins", "Leichte Fragen", quiz_keys[0]},
-    {&quiz_pages::QuizTwo, "Quiz Zwei", "Schwere Fragen", quiz_keys[1]},
-    {&quiz_pages::QuizThree, "Quiz Drei", "Extreme Fragen", quiz_keys[2]},
-    {&quiz_pages::QuizFour, "Quiz Vier", "Extra Fragen", quiz_keys[3]},
+    {&quiz_pages::QuizOne, quiz_keys[0]},
+    {&quiz_pages::QuizTwo, quiz_keys[1]},
+    {&quiz_pages::QuizThree, quiz_keys[2]},
+    {&quiz_pages::QuizFour, quiz_keys[3]},
 }};
-
-QString score(const QuizRow& row, int count)
-{
-    return QStringLiteral("%1: %2 von 10 korrekt").arg(QLatin1String(row.prefix)).arg(count);
-}
 
 // A shown quiz page with its widgets found by name.
 struct Page {
@@ -123,8 +116,8 @@ void TestQuizPage::construction()
         TraceCapture trace;
         Page p(row);
         QCOMPARE(p.page.objectName(), QLatin1String(row.config->name));
-        QCOMPARE(p.info->text(), QString::fromUtf8(row.title));
-        QCOMPARE(p.answers->text(), score(row, 0));
+        QCOMPARE(p.info->text(), QString::fromUtf8(row.key.title));
+        QCOMPARE(p.answers->text(), score_line(row.key, 0));
         QCOMPARE(p.page.run().answer_index(), 0);
         QCOMPARE(p.page.run().set().question.data(), row.key.set->question.data());
         QCOMPARE(p.next->text(), QStringLiteral("  Weiter ..."));
@@ -222,7 +215,7 @@ void TestQuizPage::full_run()
             QCOMPARE(trace.take(), accepted ? QStringList() : QStringList{QStringLiteral("Error")});
             CHECKED(expect_one_row(p, false));
             QCOMPARE(p.next->text(), caption);
-            QCOMPARE(p.answers->text(), score(row, accepted ? q + 1 : 0));
+            QCOMPARE(p.answers->text(), score_line(row.key, accepted ? q + 1 : 0));
 
             QVERIFY(click(p.next));
             QCOMPARE(trace.take(), QStringList{QString::number(q + 1)});
@@ -233,7 +226,7 @@ void TestQuizPage::full_run()
         QCOMPARE(p.next->text(), QStringLiteral("Neustart"));
         QCOMPARE(PictureTree::colour_of(p.image->pixmap()), tree_->colour(last_picture));
         QCOMPARE(p.question->text(), last_question);
-        QCOMPARE(p.answers->text(), score(row, final_count));
+        QCOMPARE(p.answers->text(), score_line(row.key, final_count));
         CHECKED(expect_one_row(p, false));
 
         QVERIFY(click(p.next));
@@ -245,8 +238,8 @@ void TestQuizPage::full_run()
         QCOMPARE(p.question->text(), QStringLiteral("WIEDERHOLE DEIN WISSEN!"));
         QCOMPARE(p.image->accessibleName(), QStringLiteral("Neustart"));
         QCOMPARE(p.image->accessibleDescription(), QString());
-        QCOMPARE(p.answers->text(), score(row, 0));
-        QCOMPARE(p.info->text(), QString::fromUtf8(row.title));
+        QCOMPARE(p.answers->text(), score_line(row.key, 0));
+        QCOMPARE(p.info->text(), QString::fromUtf8(row.key.title));
         CHECKED(expect_one_row(p, false));
 
         QVERIFY(click(p.next));
@@ -266,7 +259,7 @@ void TestQuizPage::page_keeps_its_own_config()
     auto* answer = page.findChild<QPushButton*>(QStringLiteral("button_answer_two"));
     QVERIFY(click(answer)); // quiz 2 accepts B for question 1
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_answers"))->text(),
-             score(quizzes[1], 1));
+             score_line(quizzes[1].key, 1));
     QCOMPARE(page.objectName(), QStringLiteral("QuizTwo"));
 }
 
