@@ -135,19 +135,12 @@ void TestMainWindow::section_buttons_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QColor>("border");
-    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70)
-                          << QColor(0xEB, 0x3B, 0x5A);
-    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70)
-                            << QColor(0xFF, 0x3B, 0x30);
-    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70)
-                          << QColor(0xFF, 0x95, 0x00);
-    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70)
-                             << QColor(0x34, 0xC7, 0x59);
-    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70)
-                              << QColor(0xAF, 0x52, 0xDE);
-    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70)
-                         << QColor(0x30, 0xB0, 0xC7);
+    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70);
+    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70);
+    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70);
+    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70);
+    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70);
+    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70);
 }
 
 // Each button is framed in its section's colour, 180 x 70 pixels: the sail
@@ -157,7 +150,7 @@ void TestMainWindow::section_buttons()
     QFETCH(int, index);
     QFETCH(QString, caption);
     QFETCH(QRect, rect);
-    QFETCH(QColor, border);
+    const QColor border = section_colour(index);
     MainWindow window;
     window.show();
     QPushButton* button = window.section_button(index);
@@ -184,16 +177,16 @@ void TestMainWindow::section_click_traces_then_builds_fresh_panel_data()
     QTest::addColumn<QString>("panel_name");
     QTest::addColumn<QColor>("frame");
     QTest::newRow("sail") << 0 << "Button Sail Clicked!"
-                          << "SailPart" << QColor(0xEB, 0x3B, 0x5A);
+                          << "SailPart" << section_colour(sail_section);
     // The engine panel is framed in the sail colour.
     QTest::newRow("engine") << 1 << "Button Engine Clicked!"
-                            << "EnginePart" << QColor(0xEB, 0x3B, 0x5A);
+                            << "EnginePart" << section_colour(sail_section);
     QTest::newRow("quiz") << 2 << "Button Quizze Clicked!"
-                          << "QuizPart" << QColor(0xFF, 0x95, 0x00);
+                          << "QuizPart" << section_colour(quiz_section);
     QTest::newRow("settings") << 4 << "Button Settings Clicked!"
-                              << "SettingPart" << QColor(0xAF, 0x52, 0xDE);
+                              << "SettingPart" << section_colour(settings_section);
     QTest::newRow("tip") << 5 << "Button Donate Clicked!"
-                         << "DonatePart" << QColor(0x30, 0xB0, 0xC7);
+                         << "DonatePart" << section_colour(tip_section);
 }
 
 void TestMainWindow::section_click_traces_then_builds_fresh_panel()

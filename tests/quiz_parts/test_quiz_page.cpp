@@ -143,7 +143,7 @@ void TestQuizPage::layout_data()
     QTest::addColumn<Qt::Alignment>("align"); // of a text label
     QTest::addColumn<QColor>("fill");         // of a button, right of its caption
     const Qt::Alignment none;
-    const QColor quiz(0xFF, 0x95, 0x00);
+    const QColor quiz = section_colour(quiz_section);
     QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none << QColor();
     QTest::newRow("score line") << "label_answers" << QRect(152, 240, 220, 20) << 10
                                 << Qt::Alignment(Qt::AlignCenter) << QColor();

@@ -9,6 +9,21 @@
 #include <QLabel>
 #include <QTest>
 
+#include <array>
+
+QColor section_colour(int section)
+{
+    static const std::array<QColor, 6> colours{{
+        {0xEB, 0x3B, 0x5A}, // sail
+        {0xFF, 0x3B, 0x30}, // engine
+        {0xFF, 0x95, 0x00}, // quiz
+        {0x34, 0xC7, 0x59}, // weather
+        {0xAF, 0x52, 0xDE}, // settings
+        {0x30, 0xB0, 0xC7}, // tip
+    }};
+    return colours.at(std::size_t(section));
+}
+
 void use_built_media()
 {
     const QByteArray root = qgetenv("BOJARO_TEST_MEDIA_ROOT");

@@ -8,6 +8,19 @@
 #include <QStringList>
 #include <QTest>
 
+// The six sections, top to bottom of the section column.
+enum SectionIndex : int {
+    sail_section,
+    engine_section,
+    quiz_section,
+    weather_section,
+    settings_section,
+    tip_section
+};
+// The colour of a section as the look gives it, written out here once rather
+// than read back from the style module the widgets use.
+QColor section_colour(int section);
+
 // Points the media lookup at the built media tree (set by CTest).
 void use_built_media();
 
