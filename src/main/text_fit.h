@@ -12,6 +12,8 @@
 // lesson text's last line or push a value over its label's edges. So the text
 // is shown at the label's point size where it fits, else at the largest
 // smaller size that does, down to 6 pt; and fitted again when the font changes.
+// The sizes are tried on a copy of the label's font, by its metrics; the label
+// takes its style sheet once, at the size chosen.
 class TextFit : public QObject {
     Q_OBJECT
 public:
@@ -26,10 +28,12 @@ protected:
 private:
     explicit TextFit(QLabel* label);
     void fit();
-    bool fits() const;
+    int fitting_size() const;
+    void set_size(int font_pt);
 
     QLabel* label_;
     style::Label look_{0};
     QSize room_;
+    bool styled_ = false; // the label carries a sheet of `look_`, at some size
     bool fitting_ = false;
 };
