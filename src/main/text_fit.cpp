@@ -1,17 +1,56 @@
 #include "text_fit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScopedValueRollback>
+#include <QStyle>
+
+#include <vector>
 
 namespace {
 constexpr int smallest_pt = 6;
+
+std::vector<TextFit*>& living_fits()
+{
+    static std::vector<TextFit*> fits;
+    return fits;
+}
+
+// Qt tells a new application font to the windows and to the widgets whose font
+// it changes, but a label whose style sheet sets its size keeps the family it
+// was styled in and hears nothing. The application itself is told: one watcher
+// there passes it on to every fitted label.
+class FontWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() &&
+            event->type() == QEvent::ApplicationFontChange)
+            for (TextFit* fit : living_fits())
+                fit->font_changed();
+        return false;
+    }
+};
 } // namespace
 
 TextFit::TextFit(QLabel* label) : QObject(label), label_(label)
 {
+    static FontWatch* const watch = [] {
+        auto* installed = new FontWatch;
+        installed->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(installed);
+        return installed;
+    }();
+    Q_UNUSED(watch);
     setObjectName(QStringLiteral("text_fit"));
     label->installEventFilter(this);
+    living_fits().push_back(this);
+}
+
+TextFit::~TextFit()
+{
+    std::erase(living_fits(), this);
 }
 
 void TextFit::show(QLabel* label, const QString& text, const style::Label& look, QSize room)
@@ -31,12 +70,23 @@ void TextFit::fit()
 {
     const QScopedValueRollback<bool> busy(fitting_, true);
     // The look's border decides how much of the rectangle the text has, and
-    // its weight how wide the text runs: read once the label wears the look.
+    // the font it resolves to how wide the text runs: read once the label
+    // wears the look over the font it now inherits.
     if (!styled_) {
-        set_size(look_.font_pt);
+        wear(look_.font_pt);
         styled_ = true;
     }
     set_size(fitting_size());
+}
+
+// A label keeps the family its sheet was resolved against until the sheet is
+// applied anew, whatever the application's font has become since.
+void TextFit::wear(int font_pt)
+{
+    if (!set_size(font_pt)) {
+        label_->style()->unpolish(label_);
+        label_->style()->polish(label_);
+    }
 }
 
 // The largest size from the look's down whose text fits the room, laid out as
@@ -60,22 +110,29 @@ int TextFit::fitting_size() const
     return font_pt;
 }
 
-void TextFit::set_size(int font_pt)
+bool TextFit::set_size(int font_pt)
 {
     style::Label look = look_;
     look.font_pt = font_pt;
     const QString sheet = style::transparent_label(look);
-    if (label_->styleSheet() != sheet)
+    const bool changed = label_->styleSheet() != sheet;
+    if (changed)
         label_->setStyleSheet(sheet);
     label_->ensurePolished(); // the sheet's font and border are in
+    return changed;
 }
 
-// A new default font (a platform theme's, set after start or changed while the
-// program runs) reaches the label as a font change: fitted anew once it is in.
+void TextFit::font_changed()
+{
+    // Fitted once the new font is in: the label resolves it after this event.
+    styled_ = false;
+    QMetaObject::invokeMethod(this, &TextFit::fit, Qt::QueuedConnection);
+}
+
+// A font of the label's own, or of a widget around it, comes as a font change.
 bool TextFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label_ && !fitting_ &&
-        (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange))
-        QMetaObject::invokeMethod(this, &TextFit::fit, Qt::QueuedConnection);
+    if (watched == label_ && !fitting_ && event->type() == QEvent::FontChange)
+        font_changed();
     return false;
 }

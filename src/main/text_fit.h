@@ -22,18 +22,24 @@ public:
     // with word wrap fills it line by line, any other keeps to one line.
     static void show(QLabel* label, const QString& text, const style::Label& look, QSize room = {});
 
+    ~TextFit() override;
+    // The font the label inherits changed: fitted anew, from the look's size.
+    void font_changed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit TextFit(QLabel* label);
     void fit();
+    void wear(int font_pt);
     int fitting_size() const;
-    void set_size(int font_pt);
+    // Whether the sheet had to change.
+    bool set_size(int font_pt);
 
     QLabel* label_;
     style::Label look_{0};
     QSize room_;
-    bool styled_ = false; // the label carries a sheet of `look_`, at some size
+    bool styled_ = false; // the label wears `look_` (at some size) over its present font
     bool fitting_ = false;
 };
