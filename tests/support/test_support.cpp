@@ -2,11 +2,13 @@
 
 #include "main/media.h"
 #include "quiz_parts/quiz_pages.h"
+#include "topic_browser/topic_page.h"
 #include "topic_browser/topic_pages.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <array>
@@ -53,6 +55,20 @@ bool click(QAbstractButton* button)
     }
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     return true;
+}
+
+std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t entry)>& visit)
+{
+    const auto* forward = page.findChild<QPushButton*>(QStringLiteral("button_forward"));
+    for (std::size_t entry = 0;; ++entry) {
+        if (entry > 0)
+            page.handle_forward();
+        [&] { QCOMPARE(page.num_index(), int(entry)); }();
+        if (!QTest::currentTestFailed())
+            visit(entry);
+        if (QTest::currentTestFailed() || !forward->isVisible())
+            return entry + 1;
+    }
 }
 
 bool same_icon(const QIcon& a, const QIcon& b, QSize size)

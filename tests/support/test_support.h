@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cstddef>
+#include <functional>
+
+class TopicPage;
+
 // The six sections, top to bottom of the section column.
 enum SectionIndex : int {
     sail_section,
@@ -46,6 +51,13 @@ private:
 void add_topic_page_rows();
 // One row per quiz page, named after it, in the column "config" (a const QuizPageConfig*).
 void add_quiz_page_rows();
+
+// Shows the entries of a lesson page in turn, from the first (which a new page
+// shows) for as long as the page offers its forward arrow, stepping on by the
+// arrow's handler, and calls `visit` with each entry's index once it is on
+// screen. Returns how many entries it saw. Run it through CHECKED(): it stops
+// at the first entry where `visit`, or the step to it, failed a check.
+std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t entry)>& visit);
 
 // Whether two icons draw the same pixels at `size`.
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);

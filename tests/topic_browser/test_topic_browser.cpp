@@ -1,14 +1,12 @@
 #include "constants/engine_constant.h"
 #include "constants/sail_constant.h"
 #include "main/media.h"
-#include "main/style.h"
 #include "support/test_support.h"
 #include "topic_browser/engine_part.h"
 #include "topic_browser/sail_part.h"
 #include "topic_browser/topic_page.h"
 #include "topic_browser/topic_pages.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -59,8 +57,6 @@ private slots:
     void layout();
     void pager_walks_whole_list_data();
     void pager_walks_whole_list();
-    void descriptions_fit_visible_lines_data() { pager_walks_whole_list_data(); }
-    void descriptions_fit_visible_lines();
     void short_lists_data();
     void short_lists();
     void missing_media_leaves_pictures_empty();
@@ -239,29 +235,6 @@ void TestTopicBrowser::pager_walks_whole_list()
     for (int i = 1; i < n; ++i)
         expected << QStringLiteral("Button Back Clicked!");
     QCOMPARE(trace.lines(), expected);
-}
-
-// The description label reaches below the page; only its top 140 pixels show,
-// so every lesson text must end within them.
-void TestTopicBrowser::descriptions_fit_visible_lines()
-{
-    QFETCH(const TopicPageConfig*, config);
-    QApplication::setFont(style::application_font()); // as start-up does
-    TopicPage page(nullptr, *config);
-    page.resize(530, 400); // the page area its panel gives it
-    page.show();
-    auto* label = page.findChild<QLabel*>("label_text");
-    const int visible = page.height() - label->y();
-    QCOMPARE(visible, 140);
-    for (std::size_t i = 0; i < config->list->size(); ++i) {
-        if (i > 0)
-            QVERIFY(click(arrow(&page, "button_forward")));
-        const int needed = label->heightForWidth(label->width());
-        QVERIFY2(needed <= visible, qPrintable(QStringLiteral("entry %1 needs %2 pixels: %3")
-                                                   .arg(i + 1)
-                                                   .arg(needed)
-                                                   .arg(label->text())));
-    }
 }
 
 namespace {
