@@ -1,3 +1,11 @@
+# Every build type, packaged or not, as Fedora builds every package: the
+# standard library checks the bounds of its containers and spans, so an index
+# past the end aborts and names its file and line instead of reading on. Set
+# for the whole tree, so no two objects disagree on what a container checks.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
 add_library(bojaro_warnings INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(bojaro_warnings INTERFACE -Wall -Wextra -Wpedantic)

@@ -62,20 +62,24 @@ if [ "$mode" = run ]; then
     exec "$build/bojaro/bojaro"
 fi
 
+# Every step says itself how it ended, so the result does not rest on set -e.
+# A failed first pass still lets the sanitizer pass run, and fails the whole.
+status=0
 # shellcheck disable=SC2086
 cmake -S "$root" -B "$build" -G Ninja -DBOJARO_BUILD_TESTS=ON -DBOJARO_BUILD_BENCHMARKS=ON \
-    ${BOJARO_CMAKE_ARGS:-}
-cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    ${BOJARO_CMAKE_ARGS:-} || exit
+cmake --build "$build" -j "$(nproc)" || exit
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
 
 # The whole suite once more under AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer; the fuzz run already uses both.
-[ "${BOJARO_SKIP_SANITIZERS:-0}" = 1 ] && exit 0
+[ "${BOJARO_SKIP_SANITIZERS:-0}" = 1 ] && exit "$status"
 sanitize=${build}-sanitize
 # shellcheck disable=SC2086
-cmake -S "$root" -B "$sanitize" -G Ninja -DBOJARO_SANITIZE=ON ${BOJARO_CMAKE_ARGS:-}
-cmake --build "$sanitize" -j "$(nproc)"
+cmake -S "$root" -B "$sanitize" -G Ninja -DBOJARO_SANITIZE=ON ${BOJARO_CMAKE_ARGS:-} || exit
+cmake --build "$sanitize" -j "$(nproc)" || exit
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$sanitize" --output-on-failure -j "$(nproc)" -E weather_answer_fuzz
+    ctest --test-dir "$sanitize" --output-on-failure -j "$(nproc)" -E weather_answer_fuzz || status=1
+exit "$status"

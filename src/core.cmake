@@ -1,9 +1,16 @@
-# The widget-free core of the program: the lesson and quiz catalogues, the run
-# of one quiz, the trace lines, and the weather lookup with its answer decoder
-# and report. It links Qt Core alone (plus nlohmann/json, and libcurl's headers:
-# the library itself is opened at run time), so the linker sees to it that none
-# of it reaches for a widget. The program, the tests and the fuzz target all
-# build it from here.
+# The widget-free core: what the program knows without a screen. These files
+# and no others: the lesson and quiz catalogues with their picture descriptions
+# (constants/), the run of one quiz (quiz_parts/quiz_run), the trace lines and
+# the standard descriptors start-up opens (main/trace, main/standard_descriptors),
+# and the weather lookup with its answer decoder, number format, local time and
+# report (weather/, all but the panel and the build's settings). They are plain
+# C++ over Qt Core, so the tests drive them with no display platform at all and
+# the fuzz target builds them with its own instrumentation; nothing here may
+# draw or reach for a widget. The library links Qt Core alone (plus
+# nlohmann/json, and libcurl's headers: the library itself is opened at run
+# time), and the CTest check core_includes_core_only fails when a file listed
+# here includes a Qt Gui or Widgets header, or a header of ours outside this
+# list. The program, the tests and the fuzz target all build it from here.
 set(_core "${CMAKE_CURRENT_LIST_DIR}")
 add_library(bojaro_core STATIC
     ${_core}/constants/engine_constant.cpp ${_core}/constants/engine_constant.h

@@ -9,6 +9,7 @@
 #include "selectable_button.h"
 #include "spoken.h"
 #include "style.h"
+#include "table_index.h"
 #include "topic_browser/engine_part.h"
 #include "topic_browser/sail_part.h"
 #include "trace.h"
@@ -85,14 +86,32 @@ MainWindow::MainWindow(WeatherSettings weather) : weather_(std::move(weather)), 
 
 void MainWindow::show_section(int index)
 {
+    if (!table_has(sections.size(), index, "MainWindow::show_section"))
+        return;
     trace::line(sections[std::size_t(index)].trace);
     place_panel(index);
     buttons_[std::size_t(index)]->announce_choice(spoken_text(panel()));
+}
+
+QPushButton* MainWindow::section_button(int index) const
+{
+    if (!table_has(buttons_.size(), index, "MainWindow::section_button"))
+        return nullptr;
+    return buttons_[std::size_t(index)];
 }
 
 void MainWindow::place_panel(int index)
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->set_selected(int(i) == index);
-    panel_.replace(sections[std::size_t(index)].build(this, weather_));
+    const unsigned placing = ++placings_;
+    QWidget* panel = sections[std::size_t(index)].build(this, weather_);
+    // A screen reader's press on another section can arrive while the weather
+    // panel waits for its lookup. That section was chosen later: it stays, and
+    // the panel it overtook goes unseen.
+    if (placing != placings_) {
+        delete panel;
+        return;
+    }
+    panel_.replace(panel);
 }

@@ -24,10 +24,12 @@ public:
 
     // What a click on section button `index` (0 = "   Unter Segel" … 5 =
     // "   Trinkgeld") does: trace line, then a newly built panel of that section.
+    // Any other index is refused with a warning, and nothing changes.
     void show_section(int index);
 
     QWidget* panel() const { return panel_.current(); }
-    QPushButton* section_button(int index) const { return buttons_[std::size_t(index)]; }
+    // Null, with a warning, for an index outside 0 … 5.
+    QPushButton* section_button(int index) const;
 
 private:
     // Builds the panel of section `index` into the content area and marks its
@@ -35,6 +37,7 @@ private:
     void place_panel(int index);
 
     const WeatherSettings weather_;
+    unsigned placings_ = 0; // panels asked for, to tell that a later one came first
     std::vector<SelectableButton*> buttons_;
     WidgetSlot panel_;
 };

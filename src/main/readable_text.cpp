@@ -1,6 +1,10 @@
 #include "readable_text.h"
 
+#include "font_watch.h"
+
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QStyle>
 #include <QTextDocument>
 
 namespace {
@@ -28,6 +32,10 @@ ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
     option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
     document()->setDefaultTextOption(option);
+    on_application_font_change(this, [this] {
+        rewear_ = true;
+        refit_later();
+    });
 }
 
 void ReadableText::show_text(const QString& text, const style::Label& look, QSize room)
@@ -41,8 +49,22 @@ void ReadableText::show_text(const QString& text, const style::Label& look, QSiz
     fit();
 }
 
+void ReadableText::refit_later()
+{
+    if (look_.font_pt > 0)
+        QMetaObject::invokeMethod(this, &ReadableText::fit, Qt::QueuedConnection);
+}
+
 void ReadableText::fit()
 {
+    const QScopedValueRollback<bool> busy(fitting_, true);
+    // The text keeps the family its sheet was resolved against until the sheet
+    // is applied anew, whatever the application's font has become since.
+    if (rewear_) {
+        style()->unpolish(this);
+        style()->polish(this);
+        rewear_ = false;
+    }
     int pt = look_.font_pt;
     while (pt > smallest_pt && !fits_at(pt))
         --pt;
@@ -102,12 +124,9 @@ bool ReadableText::event(QEvent* event)
         break;
     }
     case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-        // A new default font (a platform theme's, set after start) is in once
-        // the event has passed: fitted anew then. Our own style change comes
-        // back here too, and finds the same size.
-        if (look_.font_pt > 0)
-            QMetaObject::invokeMethod(this, &ReadableText::fit, Qt::QueuedConnection);
+        // A font of a widget around it: fitted anew once it is in.
+        if (!fitting_)
+            refit_later();
         break;
     default:
         break;

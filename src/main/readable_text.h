@@ -34,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void refit_later();
     void fit();
     bool fits_at(int point_size) const;
     void centre_vertically();
@@ -42,4 +43,6 @@ private:
     QSize room_;
     int shown_pt_ = 0;
     bool vertical_centre_;
+    bool fitting_ = false;
+    bool rewear_ = false;
 };

@@ -5,6 +5,7 @@
 #include "push_button.h"
 #include "selectable_button.h"
 #include "style.h"
+#include "table_index.h"
 #include "trace.h"
 
 namespace {
@@ -38,6 +39,8 @@ TabbedPanel::TabbedPanel(QWidget* parent, const char* name, const char* frame_co
 
 void TabbedPanel::select(int index)
 {
+    if (!table_has(tabs_.size(), index, "TabbedPanel::select"))
+        return;
     const TabSpec& tab = tabs_[std::size_t(index)];
     trace::line(tab.trace);
     mark_active(index);
@@ -49,6 +52,13 @@ QString TabbedPanel::spoken() const
 {
     return QString::fromUtf8(tabs_[std::size_t(active_)].caption) + QLatin1String(": ") +
            spoken_text(page());
+}
+
+QPushButton* TabbedPanel::tab(int index) const
+{
+    if (!table_has(buttons_.size(), index, "TabbedPanel::tab"))
+        return nullptr;
+    return buttons_[std::size_t(index)];
 }
 
 // The keyboard reaches the page before the tab row below it, as the eye does:

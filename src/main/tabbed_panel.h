@@ -38,11 +38,13 @@ public:
     TabbedPanel(QWidget* parent, const char* name, const char* frame_colour,
                 std::span<const TabSpec> tabs);
 
-    // What a click on tab `index` does: trace line, icons, a new page.
+    // What a click on tab `index` does: trace line, icons, a new page. An index
+    // outside the row is refused with a warning, and nothing changes.
     void select(int index);
 
     QWidget* page() const { return page_.current(); }
-    QPushButton* tab(int index) const { return buttons_[std::size_t(index)]; }
+    // Null, with a warning, for an index outside the row.
+    QPushButton* tab(int index) const;
     int tab_count() const { return int(buttons_.size()); }
 
     QString spoken() const override;

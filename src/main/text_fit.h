@@ -12,6 +12,8 @@
 // lesson text's last line or push a value over its label's edges. So the text
 // is shown at the label's point size where it fits, else at the largest
 // smaller size that does, down to 6 pt; and fitted again when the font changes.
+// The sizes are tried on a copy of the label's font, by its metrics; the label
+// takes its style sheet once, at the size chosen.
 class TextFit : public QObject {
     Q_OBJECT
 public:
@@ -20,16 +22,23 @@ public:
     // with word wrap fills it line by line, any other keeps to one line.
     static void show(QLabel* label, const QString& text, const style::Label& look, QSize room = {});
 
+    // The font the label inherits changed: fitted anew, from the look's size.
+    void font_changed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit TextFit(QLabel* label);
     void fit();
-    bool fits() const;
+    void wear(int font_pt);
+    int fitting_size() const;
+    // Whether the sheet had to change.
+    bool set_size(int font_pt);
 
     QLabel* label_;
     style::Label look_{0};
     QSize room_;
+    bool styled_ = false; // the label wears `look_` (at some size) over its present font
     bool fitting_ = false;
 };

@@ -160,9 +160,10 @@ void QuizPage::show_question()
 void QuizPage::show_score()
 {
     TextFit::show(label_answers,
-                  QStringLiteral("%1: %2 von 10 korrekt")
+                  QStringLiteral("%1: %2 von %3 korrekt")
                       .arg(QString::fromUtf8(config_.score_prefix))
-                      .arg(run_.answer_index()),
+                      .arg(run_.answer_index())
+                      .arg(run_.set().size()),
                   score_look);
     // A label without the focus may change unheard; the continue button, which
     // takes the focus after every answer, says the score line with its caption.

@@ -10,7 +10,8 @@
 
 #include <array>
 
-// What tells the four quiz pages apart.
+// What tells the four quiz pages apart. Its texts and set live in static
+// storage; a page keeps a copy of the config itself.
 struct QuizPageConfig {
     const char* name; // "QuizOne" … "QuizFour"
     const QuizSet* set;
@@ -51,7 +52,7 @@ private:
     void show_score();
     void show_answer_row(bool answers);
 
-    const QuizPageConfig& config_;
+    const QuizPageConfig config_;
     QuizRun run_;
     QLabel* label_answers;
     QLabel* label_question;

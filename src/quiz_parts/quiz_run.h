@@ -16,7 +16,9 @@ public:
     enum class Screen { Asking, Answered, Finished, Restarted };
     enum class Verdict { NotAsked, Accepted, Rejected };
 
-    // At question 1, not yet answered, with a count of 0.
+    // At question 1, not yet answered, with a count of 0. The run keeps its own
+    // copy of the set (six views of the catalogue's static lists), so a set
+    // built on the spot does not leave it pointing at nothing.
     explicit QuizRun(const QuizSet& set) : set_(set) {}
 
     const QuizSet& set() const { return set_; }
@@ -39,7 +41,7 @@ private:
     void next();
     void restart();
 
-    const QuizSet& set_;
+    QuizSet set_;
     int num_index_ = 0;
     int answer_index_ = 0;
     bool answered_ = false;

@@ -161,16 +161,24 @@ def check_package_fields(package):
           "ca-certificates and qt6-wayland", flush=True)
 
 
-def check_hardening(program):
-    """The packaged program is built as Debian hardens its own: relocations
-    resolved at start and then read-only (full RELRO), a stack protector, and
-    checked buffer functions."""
+def check_hardening(program, build):
+    """The packaged program checks the bounds of its standard containers in
+    every build. A release build is also hardened as Debian hardens its own
+    packages: relocations resolved at start and then read-only (full RELRO), a
+    stack protector, and checked buffer functions, which need an optimised build.
+    A sanitizer build leaves all three out on purpose (cmake/hardening.cmake)."""
     dynamic = subprocess.run(["readelf", "--dynamic", "--wide", program], capture_output=True,
                              text=True, check=True).stdout
     segments = subprocess.run(["readelf", "--segments", "--wide", program],
                               capture_output=True, text=True, check=True).stdout
     symbols = subprocess.run(["readelf", "--dyn-syms", "--wide", program], capture_output=True,
                              text=True, check=True).stdout
+    if "__glibcxx_assert_fail" not in symbols:
+        fail("the packaged program does not check its containers' bounds (_GLIBCXX_ASSERTIONS)")
+    print("ok: the packaged program checks its containers' bounds", flush=True)
+    if build == "sanitized":
+        print("-- hardening not checked: a sanitizer build is not hardened", flush=True)
+        return
     flags = [line for line in dynamic.splitlines() if "(FLAGS" in line]
     if not any("BIND_NOW" in line or " NOW" in line for line in flags):
         fail(f"the packaged program is not linked with -z now: {flags}")
@@ -178,10 +186,13 @@ def check_hardening(program):
         fail("the packaged program has no read-only relocations (-z relro)")
     if "__stack_chk_fail" not in symbols:
         fail("the packaged program has no stack protector")
+    print("ok: the packaged program has full RELRO and a stack protector", flush=True)
+    if build == "unoptimised":
+        print("-- checked buffer functions not checked: they need an optimised build", flush=True)
+        return
     if "_chk@" not in symbols.replace("__stack_chk_fail@", ""):
         fail("the packaged program uses no checked buffer function (_FORTIFY_SOURCE)")
-    print("ok: the packaged program has full RELRO, a stack protector and checked functions",
-          flush=True)
+    print("ok: the packaged program uses checked buffer functions", flush=True)
 
 
 def unpack_package(package, scratch):
@@ -405,8 +416,9 @@ def run_with_output_closed(executable, env, display):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--sanitized", action="store_true",
-                        help="a sanitizer build, which is not hardened: skip that check")
+    parser.add_argument("--build", choices=("release", "unoptimised", "sanitized"),
+                        default="release",
+                        help="what the build is, and so which hardening its package has")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "import", "desktop-file-validate", "appstreamcli",
                  "cpack", "dpkg-deb", "readelf"):
@@ -431,10 +443,7 @@ def main():
         check_package_fields(package)
         check_lintian(package)
         packaged = os.path.join(unpack_package(package, scratch), "bin", "bojaro")
-        if args.sanitized:
-            print("-- hardening not checked: a sanitizer build is not hardened", flush=True)
-        else:
-            check_hardening(os.path.realpath(packaged))
+        check_hardening(os.path.realpath(packaged), args.build)
 
         xvfb, display = start_xvfb()
         if not display:

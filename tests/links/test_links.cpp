@@ -142,7 +142,7 @@ void TestLinks::look_data()
     QTest::addColumn<int>("padding");         // of a button
     QTest::addColumn<QColor>("fill");         // of a button
     const Qt::Alignment none;
-    const QColor settings(0xAF, 0x52, 0xDE);
+    const QColor settings = section_colour(settings_section);
     const QSize settings_icon(35, 60);
     QTest::newRow("bug report") << false << "button_bug_report" << QRect(140, 30, 280, 50) << 16
                                 << none << settings_icon << 10 << settings;
@@ -161,7 +161,7 @@ void TestLinks::look_data()
     QTest::newRow("tip page") << true << "donate_me_button" << QRect(215, 290, 300, 70) << 14
                               << none << QSize(70, 70) << 10 << QColor(0xBF, 0xA6, 0x00);
     QTest::newRow("rescue site") << true << "donate_seenot_button" << QRect(215, 390, 300, 70) << 14
-                                 << none << QSize(70, 70) << 10 << QColor(0x30, 0xB0, 0xC7);
+                                 << none << QSize(70, 70) << 10 << section_colour(tip_section);
     QTest::newRow("tip text") << true << "label_text" << QRect(215, 35, 300, 200) << 13
                               << Qt::Alignment(Qt::AlignJustify) << QSize() << 0 << QColor();
 }

@@ -194,13 +194,17 @@ void TestKeyboard::quiz_run_by_keyboard_alone()
     QVERIFY(page);
     QVERIFY(tab_to("button_answer_one"));
 
-    // Option A is right for questions 1 to 3 and wrong for 4 to 10 (key A A A C C C C B B B).
+    // Option A every time: the key says which of them count.
+    const QuizKey& key = quiz_keys[0];
     QStringList expected{"Button Quizze Clicked!"};
+    int count = 0;
     for (int q = 0; q < 10; ++q) {
         QCOMPARE(focused_name(), QStringLiteral("button_answer_one"));
         press(Qt::Key_Space);
         QCOMPARE(focused_name(), QStringLiteral("quiz_check_button"));
-        if (q >= 3)
+        if (key_accepts(key, q, Option::A))
+            ++count;
+        else
             expected << "Error";
         press(Qt::Key_Space);
         expected << QString::number(q + 1);
@@ -210,8 +214,7 @@ void TestKeyboard::quiz_run_by_keyboard_alone()
     QCOMPARE(focused_name(), QStringLiteral("quiz_check_button"));
     QCOMPARE(page->findChild<QPushButton*>("quiz_check_button")->text(),
              QStringLiteral("Neustart"));
-    QCOMPARE(page->findChild<QLabel*>("label_answers")->text(),
-             QStringLiteral("Leichte Fragen: 3 von 10 korrekt"));
+    QCOMPARE(page->findChild<QLabel*>("label_answers")->text(), score_line(key, count));
     press(Qt::Key_Space); // the restart screen
     QCOMPARE(page->run().screen(), QuizRun::Screen::Restarted);
     QCOMPARE(focused_name(), QStringLiteral("quiz_check_button"));

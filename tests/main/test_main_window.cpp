@@ -6,11 +6,18 @@
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <memory>
+
 namespace {
+const QRegularExpression date_line(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"));
+
 // Everything in the window but the section buttons and their list: the panels.
 QList<QWidget*> panels(const MainWindow& window)
 {
@@ -47,9 +54,25 @@ private slots:
     void section_click_traces_then_builds_fresh_panel_data();
     void section_click_traces_then_builds_fresh_panel();
     void one_panel_after_many_clicks();
+    void section_outside_the_column_data();
+    void section_outside_the_column();
     void weather_settings_of_the_build();
     void weather_section_asks_its_service();
+    void section_pressed_during_a_lookup_data();
+    void section_pressed_during_a_lookup();
+
+private:
+    // One local weather service for every test that opens the weather section.
+    const LocalWeatherServer& server();
+    std::unique_ptr<LocalWeatherServer> server_;
 };
+
+const LocalWeatherServer& TestMainWindow::server()
+{
+    if (!server_)
+        server_ = std::make_unique<LocalWeatherServer>();
+    return *server_;
+}
 
 void TestMainWindow::initTestCase()
 {
@@ -112,19 +135,12 @@ void TestMainWindow::section_buttons_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QColor>("border");
-    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70)
-                          << QColor(0xEB, 0x3B, 0x5A);
-    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70)
-                            << QColor(0xFF, 0x3B, 0x30);
-    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70)
-                          << QColor(0xFF, 0x95, 0x00);
-    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70)
-                             << QColor(0x34, 0xC7, 0x59);
-    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70)
-                              << QColor(0xAF, 0x52, 0xDE);
-    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70)
-                         << QColor(0x30, 0xB0, 0xC7);
+    QTest::newRow("sail") << 0 << "   Unter Segel" << QRect(20, 20, 200, 70);
+    QTest::newRow("engine") << 1 << "   Unter Motor" << QRect(20, 105, 180, 70);
+    QTest::newRow("quiz") << 2 << "   Quizze" << QRect(20, 190, 180, 70);
+    QTest::newRow("weather") << 3 << "   Wetter" << QRect(20, 275, 180, 70);
+    QTest::newRow("settings") << 4 << "   Einstellung" << QRect(20, 360, 180, 70);
+    QTest::newRow("tip") << 5 << "   Trinkgeld" << QRect(20, 445, 180, 70);
 }
 
 // Each button is framed in its section's colour, 180 x 70 pixels: the sail
@@ -134,7 +150,7 @@ void TestMainWindow::section_buttons()
     QFETCH(int, index);
     QFETCH(QString, caption);
     QFETCH(QRect, rect);
-    QFETCH(QColor, border);
+    const QColor border = section_colour(index);
     MainWindow window;
     window.show();
     QPushButton* button = window.section_button(index);
@@ -161,16 +177,16 @@ void TestMainWindow::section_click_traces_then_builds_fresh_panel_data()
     QTest::addColumn<QString>("panel_name");
     QTest::addColumn<QColor>("frame");
     QTest::newRow("sail") << 0 << "Button Sail Clicked!"
-                          << "SailPart" << QColor(0xEB, 0x3B, 0x5A);
+                          << "SailPart" << section_colour(sail_section);
     // The engine panel is framed in the sail colour.
     QTest::newRow("engine") << 1 << "Button Engine Clicked!"
-                            << "EnginePart" << QColor(0xEB, 0x3B, 0x5A);
+                            << "EnginePart" << section_colour(sail_section);
     QTest::newRow("quiz") << 2 << "Button Quizze Clicked!"
-                          << "QuizPart" << QColor(0xFF, 0x95, 0x00);
+                          << "QuizPart" << section_colour(quiz_section);
     QTest::newRow("settings") << 4 << "Button Settings Clicked!"
-                              << "SettingPart" << QColor(0xAF, 0x52, 0xDE);
+                              << "SettingPart" << section_colour(settings_section);
     QTest::newRow("tip") << 5 << "Button Donate Clicked!"
-                         << "DonatePart" << QColor(0x30, 0xB0, 0xC7);
+                         << "DonatePart" << section_colour(tip_section);
 }
 
 void TestMainWindow::section_click_traces_then_builds_fresh_panel()
@@ -214,6 +230,32 @@ void TestMainWindow::one_panel_after_many_clicks()
     QCOMPARE(trace.lines().size(), 35);
 }
 
+void TestMainWindow::section_outside_the_column_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("before the first") << -1;
+    QTest::newRow("after the last") << 6;
+}
+
+// An index outside the six sections is refused by name, and the panel shown stays.
+void TestMainWindow::section_outside_the_column()
+{
+    QFETCH(int, index);
+    MainWindow window;
+    window.show();
+    TraceCapture trace;
+    const QPointer<QWidget> before = window.panel();
+    const QString row = QStringLiteral(" no row %1 in a table of 6; nothing done").arg(index);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("MainWindow::show_section:" + row));
+    window.show_section(index);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("MainWindow::section_button:" + row));
+    QCOMPARE(window.section_button(index), nullptr);
+    QVERIFY(trace.lines().isEmpty());
+    QVERIFY(!before.isNull());
+    QCOMPARE(window.panel(), before.data());
+    QCOMPARE(panels(window).size(), 1);
+}
+
 // Host, key and city each come from their own build setting.
 void TestMainWindow::weather_settings_of_the_build()
 {
@@ -231,7 +273,7 @@ void TestMainWindow::weather_settings_of_the_build()
 // query it received as the city's name.
 void TestMainWindow::weather_section_asks_its_service()
 {
-    const LocalWeatherServer server;
+    const LocalWeatherServer& server = this->server();
     QVERIFY2(server.running(), qPrintable(server.error()));
     MainWindow window({server.endpoint(), QStringLiteral("echo")});
     window.show();
@@ -249,6 +291,94 @@ void TestMainWindow::weather_section_asks_its_service()
     QVERIFY(click(window.panel()->findChild<QPushButton*>(QStringLiteral("button_city"))));
     QCOMPARE(box->text(), QStringLiteral("echo"));
     QCOMPARE(city->text(), echo);
+}
+
+void TestMainWindow::section_pressed_during_a_lookup_data()
+{
+    QTest::addColumn<bool>("search"); // else: while the panel is built
+    QTest::addColumn<QList<int>>("presses");
+    QTest::addColumn<QStringList>("lines"); // "lookup": the three a lookup writes
+    const QString sail = QStringLiteral("Button Sail Clicked!");
+    const QString date = QStringLiteral("date");
+    const QString failed = QStringLiteral("failed");
+    const QString lookup = QStringLiteral("lookup");
+    QTest::newRow("while the panel is built")
+        << false << QList<int>{0}
+        << QStringList{QStringLiteral("Button Weather Clicked!"), date, lookup, sail};
+    // A search that fails waits twice: for the city, then for the fallback.
+    QTest::newRow("while a search and its fallback wait")
+        << true << QList<int>{0} << QStringList{date, failed, sail, lookup};
+    // The second press comes while the panel the first one asked for waits.
+    QTest::newRow("twice, the second while the first one's panel waits")
+        << true << QList<int>{3, 0}
+        << QStringList{date, failed, QStringLiteral("Button Weather Clicked!"), date, lookup,
+                       sail, lookup};
+}
+
+// A screen reader's press on a section button that comes in while the weather
+// lookup waits on the service is delivered inside that wait, with the weather
+// handler still on the stack. The weather panel outlives its handler, which
+// ends its work unseen; the last choice, the sail panel, is what stays.
+void TestMainWindow::section_pressed_during_a_lookup()
+{
+    QFETCH(bool, search);
+    QFETCH(QList<int>, presses);
+    QFETCH(QStringList, lines);
+    const LocalWeatherServer& server = this->server();
+    QVERIFY2(server.running(), qPrintable(server.error()));
+    MainWindow window({server.endpoint(), QStringLiteral("Wismar")});
+    window.show();
+    TraceCapture trace;
+    if (search) {
+        QVERIFY(click(window.section_button(3)));
+        window.panel()->findChild<QLineEdit*>(QStringLiteral("textbox"))->setText("Atlantis");
+        trace.take();
+    }
+    const QPointer<QWidget> weather = search ? window.panel() : nullptr;
+    // Queued now, they wait with the lookup: the window's thread takes no event
+    // until the answer is in, and then takes them within the wait, one by one.
+    for (int section : presses)
+        QMetaObject::invokeMethod(
+            &window,
+            [&window, section] {
+                QAccessibleInterface* button =
+                    QAccessible::queryAccessibleInterface(window.section_button(section));
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            },
+            Qt::QueuedConnection);
+    QVERIFY(click(search ? window.panel()->findChild<QPushButton*>(QStringLiteral("button_city"))
+                         : window.section_button(3)));
+
+    QStringList written;
+    const QStringList traced = trace.take();
+    for (qsizetype i = 0; i < traced.size(); ++i) {
+        if (date_line.match(traced[i]).hasMatch()) {
+            written << QStringLiteral("date");
+        } else if (traced[i].startsWith(QLatin1String("{\"cod\":\"404\""))) {
+            written << QStringLiteral("failed");
+        } else if (traced[i].contains(QLatin1String("\"name\":\"Wismar\""))) {
+            written << QStringLiteral("lookup"); // dump, condition id, sunrise
+            i += 2;
+        } else {
+            written << traced[i];
+        }
+    }
+    QCOMPARE(written, lines);
+    QCOMPARE(window.panel()->objectName(), QStringLiteral("SailPart"));
+    QVERIFY(window.panel()->isVisible());
+    QVERIFY(static_cast<SelectableButton*>(window.section_button(0))->is_selected());
+    QVERIFY(!static_cast<SelectableButton*>(window.section_button(3))->is_selected());
+    if (search) {
+        // Its handler came back to it and finished: the fallback city is in the box.
+        QVERIFY(!weather.isNull());
+        QVERIFY(!weather->isVisible());
+        QCOMPARE(weather->findChild<QLineEdit*>(QStringLiteral("textbox"))->text(),
+                 QStringLiteral("Wismar"));
+    }
+    // Released once back in the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(weather.isNull());
+    QCOMPARE(panels(window).size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -72,6 +72,8 @@ private slots:
     void tab_click_data();
     void tab_click();
     void one_page_after_many_clicks();
+    void tab_outside_the_row_data();
+    void tab_outside_the_row();
     void overlap_strip_goes_right_data();
     void overlap_strip_goes_right();
 
@@ -159,6 +161,33 @@ void TestTabbedPanel::one_page_after_many_clicks()
         QVERIFY(click(panel.tab((i * 2) % 3)));
     QCOMPARE(trace.lines().size(), 30);
     QCOMPARE(panel.findChildren<QLabel*>().size(), 1);
+}
+
+void TestTabbedPanel::tab_outside_the_row_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("before the first") << -1;
+    QTest::newRow("after the last") << 3;
+}
+
+// An index outside the row is refused by name; the page and the icons stay.
+void TestTabbedPanel::tab_outside_the_row()
+{
+    QFETCH(int, index);
+    TraceCapture trace;
+    Panel panel;
+    panel.show();
+    panel.select(2);
+    trace.take();
+    const QPointer<QWidget> before = panel.page();
+    const QString row = QStringLiteral(" no row %1 in a table of 3; nothing done").arg(index);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("TabbedPanel::select:" + row));
+    panel.select(index);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("TabbedPanel::tab:" + row));
+    QCOMPARE(panel.tab(index), nullptr);
+    QVERIFY(trace.lines().isEmpty());
+    QCOMPARE(panel.page(), before.data());
+    QCOMPARE(active_tab(*pictures_, panel), 2);
 }
 
 void TestTabbedPanel::overlap_strip_goes_right_data()

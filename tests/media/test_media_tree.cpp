@@ -37,11 +37,8 @@ void walk_tabs(TabbedPanel* panel)
 {
     for (int t = 0; t < panel->tab_count(); ++t) {
         panel->select(t);
-        if (auto* page = qobject_cast<TopicPage*>(panel->page())) {
-            auto* forward = page->findChild<QPushButton*>("button_forward");
-            while (forward->isVisible())
-                page->handle_forward();
-        }
+        if (auto* page = qobject_cast<TopicPage*>(panel->page()))
+            walk_lesson(*page, [](std::size_t) {});
         if (auto* quiz = qobject_cast<QuizPage*>(panel->page())) {
             // Ten questions, the end screen, the restart screen.
             for (int q = 0; q < 10; ++q) {

@@ -15,22 +15,15 @@ namespace {
 
 struct QuizRow {
     const QuizPageConfig* config;
-    const char* title;
-    const char* prefix;
     const QuizKey& key;
 };
 
 const std::array<QuizRow, 4> quizzes{{
-    {&quiz_pages::QuizOne, "Quiz Eins", "Leichte Fragen", quiz_keys[0]},
-    {&quiz_pages::QuizTwo, "Quiz Zwei", "Schwere Fragen", quiz_keys[1]},
-    {&quiz_pages::QuizThree, "Quiz Drei", "Extreme Fragen", quiz_keys[2]},
-    {&quiz_pages::QuizFour, "Quiz Vier", "Extra Fragen", quiz_keys[3]},
+    {&quiz_pages::QuizOne, quiz_keys[0]},
+    {&quiz_pages::QuizTwo, quiz_keys[1]},
+    {&quiz_pages::QuizThree, quiz_keys[2]},
+    {&quiz_pages::QuizFour, quiz_keys[3]},
 }};
-
-QString score(const QuizRow& row, int count)
-{
-    return QStringLiteral("%1: %2 von 10 korrekt").arg(QLatin1String(row.prefix)).arg(count);
-}
 
 // A shown quiz page with its widgets found by name.
 struct Page {
@@ -102,6 +95,7 @@ private slots:
     void layout();
     void full_run_data();
     void full_run();
+    void page_keeps_its_own_config();
 
 private:
     std::unique_ptr<PictureTree> tree_;
@@ -122,10 +116,10 @@ void TestQuizPage::construction()
         TraceCapture trace;
         Page p(row);
         QCOMPARE(p.page.objectName(), QLatin1String(row.config->name));
-        QCOMPARE(p.info->text(), QString::fromUtf8(row.title));
-        QCOMPARE(p.answers->text(), score(row, 0));
+        QCOMPARE(p.info->text(), QString::fromUtf8(row.key.title));
+        QCOMPARE(p.answers->text(), score_line(row.key, 0));
         QCOMPARE(p.page.run().answer_index(), 0);
-        QCOMPARE(&p.page.run().set(), row.key.set);
+        QCOMPARE(p.page.run().set().question.data(), row.key.set->question.data());
         QCOMPARE(p.next->text(), QStringLiteral("  Weiter ..."));
         CHECKED(expect_question(p, *tree_, 0));
         QVERIFY(trace.lines().isEmpty());
@@ -149,7 +143,7 @@ void TestQuizPage::layout_data()
     QTest::addColumn<Qt::Alignment>("align"); // of a text label
     QTest::addColumn<QColor>("fill");         // of a button, right of its caption
     const Qt::Alignment none;
-    const QColor quiz(0xFF, 0x95, 0x00);
+    const QColor quiz = section_colour(quiz_section);
     QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none << QColor();
     QTest::newRow("score line") << "label_answers" << QRect(152, 240, 220, 20) << 10
                                 << Qt::Alignment(Qt::AlignCenter) << QColor();
@@ -221,7 +215,7 @@ void TestQuizPage::full_run()
             QCOMPARE(trace.take(), accepted ? QStringList() : QStringList{QStringLiteral("Error")});
             CHECKED(expect_one_row(p, false));
             QCOMPARE(p.next->text(), caption);
-            QCOMPARE(p.answers->text(), score(row, accepted ? q + 1 : 0));
+            QCOMPARE(p.answers->text(), score_line(row.key, accepted ? q + 1 : 0));
 
             QVERIFY(click(p.next));
             QCOMPARE(trace.take(), QStringList{QString::number(q + 1)});
@@ -232,7 +226,7 @@ void TestQuizPage::full_run()
         QCOMPARE(p.next->text(), QStringLiteral("Neustart"));
         QCOMPARE(PictureTree::colour_of(p.image->pixmap()), tree_->colour(last_picture));
         QCOMPARE(p.question->text(), last_question);
-        QCOMPARE(p.answers->text(), score(row, final_count));
+        QCOMPARE(p.answers->text(), score_line(row.key, final_count));
         CHECKED(expect_one_row(p, false));
 
         QVERIFY(click(p.next));
@@ -244,14 +238,29 @@ void TestQuizPage::full_run()
         QCOMPARE(p.question->text(), QStringLiteral("WIEDERHOLE DEIN WISSEN!"));
         QCOMPARE(p.image->accessibleName(), QStringLiteral("Neustart"));
         QCOMPARE(p.image->accessibleDescription(), QString());
-        QCOMPARE(p.answers->text(), score(row, 0));
-        QCOMPARE(p.info->text(), QString::fromUtf8(row.title));
+        QCOMPARE(p.answers->text(), score_line(row.key, 0));
+        QCOMPARE(p.info->text(), QString::fromUtf8(row.key.title));
         CHECKED(expect_one_row(p, false));
 
         QVERIFY(click(p.next));
         QCOMPARE(trace.take(), QStringList{QStringLiteral("0")});
     }
     CHECKED(expect_question(p, *tree_, 0));
+}
+
+// A page holds its own copy of its config: the caller's may change or go once
+// the page is built.
+void TestQuizPage::page_keeps_its_own_config()
+{
+    QuizPageConfig config = *quizzes[1].config;
+    QuizPage page(nullptr, config);
+    config = *quizzes[2].config;
+    page.show();
+    auto* answer = page.findChild<QPushButton*>(QStringLiteral("button_answer_two"));
+    QVERIFY(click(answer)); // quiz 2 accepts B for question 1
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_answers"))->text(),
+             score_line(quizzes[1].key, 1));
+    QCOMPARE(page.objectName(), QStringLiteral("QuizTwo"));
 }
 
 QTEST_MAIN(TestQuizPage)

@@ -20,15 +20,14 @@ struct TabRow {
     int x;
     const char* trace;
     const char* page;
-    const char* score;
 };
 
-// The gaps between the tabs are 4, 6 and 10 pixels.
+// The gaps between the tabs are 4, 6 and 10 pixels. Tab i shows quiz_keys[i].
 const std::array<TabRow, 4> tab_rows{{
-    {"Quiz Eins", 30, "Quiz One Clicked!", "QuizOne", "Leichte Fragen: 0 von 10 korrekt"},
-    {"Quiz Zwei", 154, "Quiz Two Clicked!", "QuizTwo", "Schwere Fragen: 0 von 10 korrekt"},
-    {"Quiz Drei", 280, "Quiz Three Clicked!", "QuizThree", "Extreme Fragen: 0 von 10 korrekt"},
-    {"Quiz Vier", 410, "Quiz Four Clicked!", "QuizFour", "Extra Fragen: 0 von 10 korrekt"},
+    {"Quiz Eins", 30, "Quiz One Clicked!", "QuizOne"},
+    {"Quiz Zwei", 154, "Quiz Two Clicked!", "QuizTwo"},
+    {"Quiz Drei", 280, "Quiz Three Clicked!", "QuizThree"},
+    {"Quiz Vier", 410, "Quiz Four Clicked!", "QuizFour"},
 }};
 
 QString icon_path(int tab, bool active)
@@ -67,10 +66,11 @@ void expect_fresh_page(const QuizPart& part, int tab)
     QCOMPARE(page->run().screen(), QuizRun::Screen::Asking);
     QCOMPARE(page->run().num_index(), 0);
     QCOMPARE(page->run().answer_index(), 0);
+    const QuizKey& quiz = quiz_keys[std::size_t(tab)];
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("label_info"))->text(),
-             QString::fromUtf8(row.caption));
+             QString::fromUtf8(quiz.title));
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("label_answers"))->text(),
-             QString::fromUtf8(row.score));
+             score_line(quiz, 0));
     QVERIFY(button(page, "button_answer_one")->isVisible());
     QVERIFY(!button(page, "quiz_check_button")->isVisible());
     QCOMPARE(part.findChildren<QuizPage*>().size(), 1);

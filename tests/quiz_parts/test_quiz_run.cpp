@@ -51,13 +51,14 @@ private slots:
     void nothing_off_the_question_data();
     void nothing_off_the_question();
     void question_waits_for_its_answer();
+    void run_keeps_its_own_set();
 };
 
 void TestQuizRun::start()
 {
     TraceCapture trace;
     const QuizRun run(quiz_constant::quizThree);
-    QCOMPARE(&run.set(), &quiz_constant::quizThree);
+    QCOMPARE(run.set().question.data(), quiz_constant::quizThree.question.data());
     QCOMPARE(run.screen(), Screen::Asking);
     QCOMPARE(run.num_index(), 0);
     QCOMPARE(run.answer_index(), 0);
@@ -202,6 +203,23 @@ void TestQuizRun::question_waits_for_its_answer()
         run.go_on();
         run.go_on();
     }
+}
+
+// A run holds its own set: the caller's set may change or go once the run has
+// begun. Quizzes 2 and 3 accept different options for some questions.
+void TestQuizRun::run_keeps_its_own_set()
+{
+    const QuizKey& two = quiz_keys[1];
+    QuizSet set = *two.set;
+    QuizRun run(set);
+    set = *quiz_keys[2].set;
+    TraceCapture trace;
+    for (int q = 0; q < 10; ++q) {
+        QCOMPARE(run.answer(key_pick(two, q, true)), Verdict::Accepted);
+        run.go_on();
+    }
+    QCOMPARE(run.answer_index(), 10);
+    QCOMPARE(run.set().question.data(), two.set->question.data());
 }
 
 QTEST_GUILESS_MAIN(TestQuizRun)

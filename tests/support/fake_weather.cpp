@@ -2,13 +2,20 @@
 
 #include "weather/weather_answer.h"
 
+#include <array>
+
 namespace {
-// 1700028000 is 2023-11-15 07:00:00 in Berlin, 1700058000 is 15:20:00.
-QByteArray answer(const char* name, int id, const char* speed, int degree)
+QByteArray weather(int id)
 {
-    return QByteArray(R"({"coord":{"lon":11.46,"lat":53.89},"weather":[{"id":)") +
-           QByteArray::number(id) +
-           R"(,"main":"Clouds","description":"Wolken","icon":"04d"}],"base":"stations",)"
+    return R"([{"id":)" + QByteArray::number(id) +
+           R"(,"main":"Clouds","description":"Wolken","icon":"04d"}])";
+}
+
+// 1700028000 is 2023-11-15 07:00:00 in Berlin, 1700058000 is 15:20:00.
+QByteArray answer(const char* name, const QByteArray& conditions, const char* speed, int degree)
+{
+    return QByteArray(R"({"coord":{"lon":11.46,"lat":53.89},"weather":)") + conditions +
+           R"(,"base":"stations",)"
            R"("main":{"temp":14.83,"feels_like":14.1,"pressure":1012,"humidity":71},)"
            R"("visibility":10000,"wind":{"speed":)" +
            speed + R"(,"deg":)" + QByteArray::number(degree) +
@@ -17,20 +24,25 @@ QByteArray answer(const char* name, int id, const char* speed, int degree)
            R"("name":")" +
            name + R"(","cod":200})";
 }
+
+struct Canned {
+    QLatin1String city; // lower case
+    QByteArray body;
+};
 } // namespace
 
 QByteArray FakeWeather::body_for(const QString& city)
 {
+    static const std::array<Canned, 4> canned{{
+        {QLatin1String("wismar"), answer("Wismar", weather(800), "4.12", 250)},
+        {QLatin1String("rostock"), answer("Rostock", weather(803), "7.5", 80)},
+        {QLatin1String("notjson"), "<html><body>Bad Gateway</body></html>"},
+        {QLatin1String("emptyweather"), answer("Leerstadt", "[]", "4.12", 250)},
+    }};
     const QString key = city.toLower();
-    if (key == QLatin1String("wismar"))
-        return answer("Wismar", 800, "4.12", 250);
-    if (key == QLatin1String("rostock"))
-        return answer("Rostock", 803, "7.5", 80);
-    if (key == QLatin1String("notjson"))
-        return "<html><body>Bad Gateway</body></html>";
-    if (key == QLatin1String("emptyweather"))
-        return answer("Leerstadt", 800, "4.12", 250)
-            .replace(R"([{"id":800,"main":"Clouds","description":"Wolken","icon":"04d"}])", "[]");
+    for (const Canned& row : canned)
+        if (key == row.city)
+            return row.body;
     return R"({"cod":"404","message":"city not found"})";
 }
 

@@ -8,12 +8,21 @@
 
 // clang-format off
 const std::array<QuizKey, 4> quiz_keys{{
-    {"quiz1", &quiz_constant::quizOne,   {"A", "A", "A", "C", "C", "C", "C", "B",  "B", "B"}},
-    {"quiz2", &quiz_constant::quizTwo,   {"B", "A", "A", "C", "B", "C", "A", "AC", "B", "A"}},
-    {"quiz3", &quiz_constant::quizThree, {"B", "A", "A", "C", "C", "A", "B", "A",  "B", "A"}},
-    {"quiz4", &quiz_constant::quizFour,  {"A", "A", "A", "C", "C", "C", "C", "B",  "B", "B"}},
+    {"quiz1", &quiz_constant::quizOne,   "Quiz Eins", "Leichte Fragen",
+     {"A", "A", "A", "C", "C", "C", "C", "B",  "B", "B"}},
+    {"quiz2", &quiz_constant::quizTwo,   "Quiz Zwei", "Schwere Fragen",
+     {"B", "A", "A", "C", "B", "C", "A", "AC", "B", "A"}},
+    {"quiz3", &quiz_constant::quizThree, "Quiz Drei", "Extreme Fragen",
+     {"B", "A", "A", "C", "C", "A", "B", "A",  "B", "A"}},
+    {"quiz4", &quiz_constant::quizFour,  "Quiz Vier", "Extra Fragen",
+     {"A", "A", "A", "C", "C", "C", "C", "B",  "B", "B"}},
 }};
 // clang-format on
+
+QString score_line(const QuizKey& key, int count)
+{
+    return QStringLiteral("%1: %2 von 10 korrekt").arg(QLatin1String(key.score_prefix)).arg(count);
+}
 
 char letter(Option option)
 {

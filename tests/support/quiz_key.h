@@ -2,17 +2,26 @@
 
 #include "quiz_parts/quiz_run.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 
-// The answer key of the four quizzes as a learner has to find it, written out
-// once for every test: the letters of the options each question accepts.
+// The four quizzes as a learner meets them, written out once for every test:
+// title, score prefix, and the answer key, the letters of the options each
+// question accepts.
 struct QuizKey {
     const char* name; // "quiz1" …
     const QuizSet* set;
+    const char* title;                    // "Quiz Eins" …
+    const char* score_prefix;             // "Leichte Fragen" …
     std::array<const char*, 10> accepted; // questions 1 to 10
 };
 extern const std::array<QuizKey, 4> quiz_keys;
+
+// The score line of `key`'s quiz with `count` accepted answers:
+// "Leichte Fragen: 3 von 10 korrekt".
+QString score_line(const QuizKey& key, int count);
 
 // Whether `key` accepts `option` for the question at `index` (0 to 9).
 bool key_accepts(const QuizKey& key, int index, Option option);

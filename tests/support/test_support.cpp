@@ -5,13 +5,30 @@
 #include "main/readable_text.h"
 #include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_pages.h"
+#include "topic_browser/topic_page.h"
 #include "topic_browser/topic_pages.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include <array>
+
+QColor section_colour(int section)
+{
+    static const std::array<QColor, 6> colours{{
+        {0xEB, 0x3B, 0x5A}, // sail
+        {0xFF, 0x3B, 0x30}, // engine
+        {0xFF, 0x95, 0x00}, // quiz
+        {0x34, 0xC7, 0x59}, // weather
+        {0xAF, 0x52, 0xDE}, // settings
+        {0x30, 0xB0, 0xC7}, // tip
+    }};
+    return colours.at(std::size_t(section));
+}
 
 void use_built_media()
 {
@@ -42,6 +59,20 @@ bool click(QAbstractButton* button)
     }
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     return true;
+}
+
+std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t entry)>& visit)
+{
+    const auto* forward = page.findChild<QPushButton*>(QStringLiteral("button_forward"));
+    for (std::size_t entry = 0;; ++entry) {
+        if (entry > 0)
+            page.handle_forward();
+        [&] { QCOMPARE(page.num_index(), int(entry)); }();
+        if (!QTest::currentTestFailed())
+            visit(entry);
+        if (QTest::currentTestFailed() || !forward->isVisible())
+            return entry + 1;
+    }
 }
 
 bool same_icon(const QIcon& a, const QIcon& b, QSize size)

@@ -8,9 +8,24 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cstddef>
 #include <functional>
 
 class MainWindow;
+class TopicPage;
+
+// The six sections, top to bottom of the section column.
+enum SectionIndex : int {
+    sail_section,
+    engine_section,
+    quiz_section,
+    weather_section,
+    settings_section,
+    tip_section
+};
+// The colour of a section as the look gives it, written out here once rather
+// than read back from the style module the widgets use.
+QColor section_colour(int section);
 
 // Points the media lookup at the built media tree (set by CTest).
 void use_built_media();
@@ -42,6 +57,13 @@ void add_quiz_page_rows();
 // in a section with tabs every tab; `visit` gets the page shown each time (the
 // panel itself where there are no tabs).
 void for_each_section_page(MainWindow& window, const std::function<void(QWidget* page)>& visit);
+
+// Shows the entries of a lesson page in turn, from the first (which a new page
+// shows) for as long as the page offers its forward arrow, stepping on by the
+// arrow's handler, and calls `visit` with each entry's index once it is on
+// screen. Returns how many entries it saw. Run it through CHECKED(): it stops
+// at the first entry where `visit`, or the step to it, failed a check.
+std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t entry)>& visit);
 
 // Whether two icons draw the same pixels at `size`.
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);

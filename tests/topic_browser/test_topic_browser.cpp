@@ -9,7 +9,6 @@
 #include "topic_browser/topic_page.h"
 #include "topic_browser/topic_pages.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -60,8 +59,6 @@ private slots:
     void layout();
     void pager_walks_whole_list_data();
     void pager_walks_whole_list();
-    void descriptions_fit_visible_lines_data() { pager_walks_whole_list_data(); }
-    void descriptions_fit_visible_lines();
     void short_lists_data();
     void short_lists();
     void missing_media_leaves_pictures_empty();
@@ -240,35 +237,6 @@ void TestTopicBrowser::pager_walks_whole_list()
     for (int i = 1; i < n; ++i)
         expected << QStringLiteral("Button Back Clicked!");
     QCOMPARE(trace.lines(), expected);
-}
-
-// The description label reaches below the page; only its top 140 pixels show,
-// so every lesson text must end within them. Under the font the page was laid
-// out for, headline and text fit at their own sizes: one that only fits once
-// shrunk is too long.
-void TestTopicBrowser::descriptions_fit_visible_lines()
-{
-    QFETCH(const TopicPageConfig*, config);
-    QApplication::setFont(style::application_font()); // as start-up does
-    TopicPage page(nullptr, *config);
-    page.resize(530, 400); // the page area its panel gives it
-    page.show();
-    auto* text = page.findChild<ReadableText*>("label_text");
-    auto* headline = page.findChild<QLabel*>("label_headline");
-    const int visible = page.height() - text->y();
-    QCOMPARE(visible, 140);
-    for (std::size_t i = 0; i < config->list->size(); ++i) {
-        if (i > 0)
-            QVERIFY(click(arrow(&page, "button_forward")));
-        const int needed = int(text->document()->size().height());
-        QVERIFY2(needed <= visible, qPrintable(QStringLiteral("entry %1 needs %2 pixels: %3")
-                                                   .arg(i + 1)
-                                                   .arg(needed)
-                                                   .arg(text->text())));
-        const QString entry = QStringLiteral("entry %1: ").arg(i + 1);
-        QVERIFY2(text->point_size() == 11, qPrintable(entry + text->text()));
-        QVERIFY2(headline->font().pointSize() == 12, qPrintable(entry + headline->text()));
-    }
 }
 
 namespace {

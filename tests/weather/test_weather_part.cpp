@@ -222,14 +222,14 @@ void TestWeatherPart::construction()
 
     QCOMPARE(panel.minimumSize(), QSize(570, 500));
     // The panel is filled with the weather colour, frame and all.
-    QCOMPARE(colour_at(panel, {300, 480}), QColor(0x34, 0xC7, 0x59));
-    QCOMPARE(colour_at(panel, {1, 250}), QColor(0x34, 0xC7, 0x59));
+    QCOMPARE(colour_at(panel, {300, 480}), section_colour(weather_section));
+    QCOMPARE(colour_at(panel, {1, 250}), section_colour(weather_section));
     QCOMPARE(panel.city_name(), home);
     auto* box = child<QLineEdit>(panel, "textbox");
     QCOMPARE(box->text(), home);
     QCOMPARE(box->geometry(), QRect(200, 30, 200, 50));
     QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(box->palette().color(QPalette::Text), QColor(0x34, 0xC7, 0x59));
+    QCOMPARE(box->palette().color(QPalette::Text), section_colour(weather_section));
     auto* button = child<QPushButton>(panel, "button_city");
     QCOMPARE(button->text(), QStringLiteral("Suche Stadt"));
     QCOMPARE(button->geometry(), QRect(410, 35, 135, 40));
