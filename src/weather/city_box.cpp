@@ -43,7 +43,10 @@ public:
     }
 
     // The text.
-    QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+    QString text(int start, int end) const override
+    {
+        return box()->text().mid(start, end - start);
+    }
     int characterCount() const override { return int(box()->text().size()); }
     QString attributes(int, int* start, int* end) const override
     {
