@@ -61,6 +61,7 @@ private slots:
     void pager_walks_whole_list();
     void short_lists_data();
     void short_lists();
+    void handlers_refuse_past_the_ends();
     void missing_media_leaves_pictures_empty();
 };
 
@@ -287,6 +288,31 @@ void TestTopicBrowser::short_lists()
         QCOMPARE(arrow(&page, "button_forward")->isVisible(), forward[i]);
         QCOMPARE(arrow(&page, "button_back")->isVisible(), i > 0);
     }
+}
+
+// The arrows' handlers, called where no arrow is offered, leave the page where
+// it is and write nothing; a page built from a configuration that is gone
+// right after keeps its own.
+void TestTopicBrowser::handlers_refuse_past_the_ends()
+{
+    TraceCapture trace;
+    TopicPage page(nullptr, TopicPageConfig(two_page));
+    page.show();
+    page.handle_back();
+    QCOMPARE(page.num_index(), 0);
+    page.handle_forward();
+    page.handle_forward();
+    QCOMPARE(page.num_index(), 1);
+    QCOMPARE(text_of(&page, "label_info"), QStringLiteral("Von 2 bis 2"));
+    page.handle_back();
+    page.handle_back();
+    QCOMPARE(page.num_index(), 0);
+    QCOMPARE(trace.lines(), (QStringList{"Button Forward Clicked!", "Button Back Clicked!"}));
+    TopicPage single(nullptr, one_page);
+    single.handle_forward();
+    single.handle_back();
+    QCOMPARE(single.num_index(), 0);
+    QCOMPARE(trace.lines().size(), 2);
 }
 
 void TestTopicBrowser::missing_media_leaves_pictures_empty()
