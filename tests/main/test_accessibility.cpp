@@ -102,18 +102,6 @@ QAccessible::Id object_of(QWidget* widget)
     return QAccessible::uniqueId(face(widget));
 }
 
-// A window shown and active, so that its widgets can hold the keyboard focus.
-struct ActiveWindow {
-    ActiveWindow()
-    {
-        window.show();
-        window.activateWindow();
-        active = QTest::qWaitForWindowActive(&window);
-    }
-    MainWindow window;
-    bool active = false;
-};
-
 QString entry_in_words(const TopicList& list, std::size_t i)
 {
     return QStringLiteral("Eintrag %1 von %2: %3. %4 Bild: %5")
@@ -299,7 +287,7 @@ void TestAccessibility::chosen_section_and_tab_are_selected()
 void TestAccessibility::page_turn_is_announced()
 {
     TraceCapture trace;
-    ActiveWindow shown;
+    ShownWindow shown;
     QVERIFY(shown.active);
     auto* page = shown.window.panel()->findChild<TopicPage*>();
     auto* info = page->findChild<QLabel*>("label_info");
@@ -373,7 +361,7 @@ void TestAccessibility::list_ends_are_said()
     QFETCH(bool, at_end);
     QFETCH(QString, said);
     TraceCapture trace;
-    ActiveWindow shown;
+    ShownWindow shown;
     QVERIFY(shown.active);
     shown.window.show_section(1);
     auto* panel = qobject_cast<TabbedPanel*>(shown.window.panel());
@@ -436,10 +424,9 @@ void TestAccessibility::switch_says_what_it_shows()
     if (section == 3)
         QVERIFY2(server.emplace().running(), qPrintable(server->error()));
     TraceCapture trace;
-    MainWindow window({server ? server->endpoint() : WeatherEndpoint{}, QStringLiteral("Wismar")});
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ShownWindow shown({server ? server->endpoint() : WeatherEndpoint{}, QStringLiteral("Wismar")});
+    QVERIFY(shown.active);
+    MainWindow& window = shown.window;
     auto* sail = qobject_cast<TabbedPanel*>(window.panel());
     QPushButton* button = section < 0 ? sail->tab(1) : window.section_button(section);
     QCOMPARE(spoken_description(window.section_button(0)), QStringLiteral("ausgewählt"));

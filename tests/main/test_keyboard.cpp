@@ -48,17 +48,6 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     return false;
 }
 
-struct ShownWindow {
-    ShownWindow()
-    {
-        window.show();
-        window.activateWindow();
-        active = QTest::qWaitForWindowActive(&window);
-    }
-    MainWindow window;
-    bool active = false;
-};
-
 QuizPage* quiz_page(const MainWindow& window)
 {
     auto* panel = qobject_cast<TabbedPanel*>(window.panel());

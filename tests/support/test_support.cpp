@@ -144,3 +144,10 @@ QString shown_text(const QWidget* widget)
         return line->text();
     return {};
 }
+
+ShownWindow::ShownWindow(WeatherSettings weather) : window(std::move(weather))
+{
+    window.show();
+    window.activateWindow();
+    active = QTest::qWaitForWindowActive(&window);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked.h"
+#include "main/main_window.h"
 #include "trace_capture.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <cstddef>
 #include <functional>
 
-class MainWindow;
 class TopicPage;
 
 // The six sections, top to bottom of the section column.
@@ -80,3 +80,11 @@ QString shown_text(const QWidget* widget);
 // corner shows what lies beneath (the widget's own grab fills the corners
 // with its background).
 QColor drawn_at(QWidget* widget, QPoint point);
+
+// The main window shown and active, so that its widgets can hold the keyboard
+// focus; `active` says whether it became so.
+struct ShownWindow {
+    explicit ShownWindow(WeatherSettings weather = configured_weather_settings());
+    MainWindow window;
+    bool active = false;
+};
