@@ -76,7 +76,7 @@ QString transparent_label(const Label& label)
     if (label.colour)
         sheet += QStringLiteral(" color: %1;").arg(QLatin1String(label.colour));
     if (label.weight)
-        sheet += QStringLiteral(" font-weight: %1;").arg(QLatin1String(label.weight));
+        sheet += QStringLiteral(" font-weight: %1;").arg(label.weight);
     if (label.border_none)
         sheet += QStringLiteral(" border: none;");
     return sheet;
@@ -96,16 +96,18 @@ QString filled_button(Fill fill, Fill hover, int padding_px, const char* text_al
 QString city_text_box()
 {
     return QStringLiteral("background: %1; color: %2; padding: 2px; font-size: 13pt; "
-                          "font-weight: semibold;")
-        .arg(QLatin1String(palette::white), QLatin1String(palette::weather));
+                          "font-weight: %3;")
+        .arg(QLatin1String(palette::white), QLatin1String(palette::weather))
+        .arg(semibold);
 }
 
 QString search_button()
 {
     return button_sheet(
         QStringLiteral("background: %1; color: %2; padding: 2px; text-align: center; "
-                       "font-size: 13pt; font-weight: semibold;")
-            .arg(QLatin1String(palette::confirm), QLatin1String(palette::white)),
+                       "font-size: 13pt; font-weight: %3;")
+            .arg(QLatin1String(palette::confirm), QLatin1String(palette::white))
+            .arg(semibold),
         palette::hover_tint);
 }
 

@@ -57,10 +57,17 @@ QString link_button(const char* fill, int padding_px);
 // A picture that sits directly on a framed panel and so would take its border.
 QString borderless();
 
+// Font weights as the style sheets write them. Qt reads only "normal", "bold"
+// and the numbers 100 to 900; a face the family lacks comes from the nearest
+// one it has (Arial: 500 draws regular, 600 bold).
+inline constexpr int medium = 500;
+inline constexpr int semibold = 600;
+inline constexpr int bold = 700;
+
 struct Label {
     int font_pt;
     const char* colour = nullptr; // none: the palette's text colour
-    const char* weight = nullptr; // style-sheet keyword, e.g. "semibold"
+    int weight = 0;               // medium, semibold, bold; 0: none set
     bool border_none = false;     // labels sitting directly on a framed panel
 };
 QString transparent_label(const Label& label);

@@ -94,7 +94,7 @@ void TestWeatherPart::report_layout_data()
     QTest::addColumn<QString>("text"); // empty for pictures
     QTest::addColumn<int>("font_pt");
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("bold"); // semibold, as the values are, is drawn bold in Arial
     // The home city's answer: 14.83 degrees, 1012 hPa, 4.12 m/s from 250 degrees,
     // clear sky, on a November day in 2023 that is long over (so: the moon).
     QTest::newRow("city") << "label_city_name" << QRect(30, 30, 200, 50) << home << 14 << ""
@@ -104,29 +104,29 @@ void TestWeatherPart::report_layout_data()
     // Laid out for 30 pt, where "14.83 C°" is 156 pixels wide: shown at 28 pt,
     // so that its degree sign is not cut off.
     QTest::newRow("temperature") << "label_temperature" << QRect(200, 105, 150, 50) << "14.83 C°"
-                                 << 28 << "" << false;
+                                 << 28 << "" << true;
     QTest::newRow("pressure picture") << "pressure_image" << QRect(100, 180, 60, 60) << "" << 0
                                       << "media/Wetter/pressure.png" << false;
     QTest::newRow("pressure") << "label_pressure" << QRect(200, 185, 150, 50) << "1012 hPa" << 24
-                              << "" << false;
+                              << "" << true;
     QTest::newRow("wind picture") << "wind_image" << QRect(100, 260, 60, 60) << "" << 0
                                   << "media/Wetter/wind.png" << false;
     QTest::newRow("m/s") << "label_wind_ms" << QRect(180, 260, 150, 50) << "4.12 m/s" << 20 << ""
-                         << false;
+                         << true;
     QTest::newRow("km/h") << "label_wind_kmh" << QRect(320, 260, 150, 50) << "14.83 km/h" << 20
-                          << "" << false;
+                          << "" << true;
     QTest::newRow("compass picture") << "compass_image" << QRect(100, 340, 60, 60) << "" << 0
                                      << "media/Wetter/compass.png" << false;
     QTest::newRow("direction") << "label_wind_degree" << QRect(180, 340, 150, 50) << "WSW" << 22
-                               << "" << false;
+                               << "" << true;
     QTest::newRow("sunrise picture") << "sunrise_image" << QRect(100, 420, 60, 60) << "" << 0
                                      << "media/Wetter/sunrise.fill.png" << false;
     QTest::newRow("sunrise") << "label_sunrise" << QRect(180, 420, 140, 50) << "07:00 Uhr" << 16
-                             << "" << false;
+                             << "" << true;
     QTest::newRow("sunset picture") << "sunset_image" << QRect(360, 420, 60, 60) << "" << 0
                                     << "media/Wetter/sunset.fill.png" << false;
     QTest::newRow("sunset") << "label_sunset" << QRect(420, 420, 140, 50) << "15:20 Uhr" << 16 << ""
-                            << false;
+                            << true;
 }
 
 void TestWeatherPart::report_layout()
