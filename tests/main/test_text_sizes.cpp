@@ -123,14 +123,14 @@ void TestTextSizes::lesson_pages()
     TraceCapture trace;
     TopicPage page(nullptr, *config);
     page.show();
+    const QString name = QLatin1String(config->name);
     QStringList faults;
+    const auto check_entry = [&](std::size_t entry) {
+        check_sizes(page, QStringLiteral("%1 entry %2").arg(name).arg(entry + 1), lesson_sizes,
+                    faults);
+    };
     std::size_t entries = 0;
-    CHECKED(entries = walk_lesson(page, [&](std::size_t entry) {
-                check_sizes(
-                    page,
-                    QStringLiteral("%1 entry %2").arg(QLatin1String(config->name)).arg(entry + 1),
-                    lesson_sizes, faults);
-            }));
+    CHECKED(entries = walk_lesson(page, check_entry));
     QCOMPARE(entries, config->list->size());
     CHECKED(expect_no_faults(faults));
 }
