@@ -204,11 +204,7 @@ constexpr std::array long_text{
     "solchen Schrift kleiner gezeigt."};
 constexpr std::array long_seen{"Ein Boot im Wind."};
 const TopicList long_list = make_topic_list(long_image, long_title, long_text, long_seen);
-const TopicPageConfig long_page{"Long",
-                                &long_list,
-                                "media/OtherIcons/forward_icon.png",
-                                "media/OtherIcons/back_icon.png",
-                                {152, 235, 220, 25}};
+const TopicPageConfig long_page = fixture_page("Long", &long_list);
 } // namespace
 
 // A desktop font that comes once the page is shown (qt6ct sets its own after

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checked.h"
+#include "topic_browser/topic_page.h"
 #include "trace_capture.h"
 
 #include <QAbstractButton>
@@ -10,8 +11,6 @@
 
 #include <cstddef>
 #include <functional>
-
-class TopicPage;
 
 // The six sections, top to bottom of the section column.
 enum SectionIndex : int {
@@ -58,6 +57,10 @@ void add_quiz_page_rows();
 // screen. Returns how many entries it saw. Run it through CHECKED(): it stops
 // at the first entry where `visit`, or the step to it, failed a check.
 std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t entry)>& visit);
+
+// The configuration of a lesson page over a list of a test's own, with the sail
+// pages' arrows and headline rectangle.
+TopicPageConfig fixture_page(const char* name, const TopicList* list);
 
 // Whether two icons draw the same pixels at `size`.
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);
