@@ -1,5 +1,7 @@
 // Benchmarks run inside a real QApplication (offscreen unless a platform is
-// chosen), with the built media tree, and with trace lines discarded.
+// chosen) set up as start-up sets it (style, icon, the labels' font), with the
+// built media tree, and with trace lines discarded.
+#include "main/application.h"
 #include "main/media.h"
 #include "main/trace.h"
 
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     set_media_root(QStringLiteral(BOJARO_MEDIA_DIR));
+    prepare_application();
     trace::set_sink([](std::string_view) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -65,12 +65,25 @@ void ReadableText::fit()
         style()->polish(this);
         rewear_ = false;
     }
+    // Tried first at the look's own size in the text's own document, which is
+    // then laid out for showing already; smaller sizes on a copy.
+    const QSize room = room_.isEmpty() ? size() : room_;
+    wear(look_.font_pt);
+    document()->setTextWidth(room.width());
     int pt = look_.font_pt;
-    while (pt > smallest_pt && !fits_at(pt))
-        --pt;
+    if (document()->size().height() > room.height()) {
+        while (pt > smallest_pt && !fits_at(pt, room))
+            --pt;
+        wear(pt);
+    }
     shown_pt_ = pt;
+    centre_vertically();
+}
+
+void ReadableText::wear(int point_size)
+{
     style::Label look = look_;
-    look.font_pt = pt;
+    look.font_pt = point_size;
     QString sheet = style::transparent_label(look);
     // A text edit writes in the palette's text colour, meant for an input
     // field's base; this one lies on the window, as a label does.
@@ -78,10 +91,10 @@ void ReadableText::fit()
         sheet += QStringLiteral(" color: %1;").arg(QLatin1String(palette::window_text));
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
-    centre_vertically();
+    ensurePolished(); // the sheet's font is in, and the document's
 }
 
-bool ReadableText::fits_at(int point_size) const
+bool ReadableText::fits_at(int point_size, QSize room) const
 {
     QFont font = this->font();
     font.setPointSize(point_size);
@@ -90,7 +103,6 @@ bool ReadableText::fits_at(int point_size) const
     measure.setDefaultFont(font);
     measure.setDefaultTextOption(document()->defaultTextOption());
     measure.setPlainText(toPlainText());
-    const QSize room = room_.isEmpty() ? size() : room_;
     measure.setTextWidth(room.width());
     return measure.size().height() <= room.height();
 }

@@ -36,7 +36,8 @@ protected:
 private:
     void refit_later();
     void fit();
-    bool fits_at(int point_size) const;
+    void wear(int point_size);
+    bool fits_at(int point_size, QSize room) const;
     void centre_vertically();
 
     style::Label look_{0};

@@ -76,7 +76,7 @@ QString transparent_label(const Label& label)
     if (label.colour)
         sheet += QStringLiteral(" color: %1;").arg(QLatin1String(label.colour));
     if (label.weight)
-        sheet += QStringLiteral(" font-weight: %1;").arg(QLatin1String(label.weight));
+        sheet += QStringLiteral(" font-weight: %1;").arg(label.weight);
     if (label.border_none)
         sheet += QStringLiteral(" border: none;");
     return sheet;
@@ -95,8 +95,7 @@ QString filled_button(Fill fill, Fill hover, int padding_px, const char* text_al
 
 QString city_text_box()
 {
-    return QStringLiteral("background: %1; color: %2; padding: 2px; font-size: 13pt; "
-                          "font-weight: semibold;")
+    return QStringLiteral("background: %1; color: %2; padding: 2px; font-size: 13pt;")
         .arg(QLatin1String(palette::white), QLatin1String(palette::weather));
 }
 
@@ -104,7 +103,7 @@ QString search_button()
 {
     return button_sheet(
         QStringLiteral("background: %1; color: %2; padding: 2px; text-align: center; "
-                       "font-size: 13pt; font-weight: semibold;")
+                       "font-size: 13pt;")
             .arg(QLatin1String(palette::confirm), QLatin1String(palette::caption_on_fill)),
         palette::hover_tint);
 }

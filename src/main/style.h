@@ -57,10 +57,15 @@ QString link_button(const char* fill, int padding_px);
 // A picture that sits directly on a framed panel and so would take its border.
 QString borderless();
 
+// The one font weight a look sets. The look's "medium" and "semibold" are left
+// out: Qt reads no such keyword, and as numbers Arial, which has neither face,
+// would draw the one regular and the other bold, which the look never showed.
+inline constexpr int bold = 700;
+
 struct Label {
     int font_pt;
     const char* colour = nullptr; // none: the palette's text colour
-    const char* weight = nullptr; // style-sheet keyword, e.g. "semibold"
+    int weight = 0;               // bold; 0: none set
     bool border_none = false;     // labels sitting directly on a framed panel
 };
 QString transparent_label(const Label& label);
@@ -73,7 +78,7 @@ struct Fill {
 };
 QString filled_button(Fill fill, Fill hover, int padding_px, const char* text_align);
 
-// The weather panel's city box and search button: 13 pt semibold; they keep the
+// The weather panel's city box and search button: 13 pt; they keep the
 // panel's inherited border and radius.
 QString city_text_box();
 QString search_button();

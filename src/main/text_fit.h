@@ -12,8 +12,8 @@
 // lesson text's last line or push a value over its label's edges. So the text
 // is shown at the label's point size where it fits, else at the largest
 // smaller size that does, down to 6 pt; and fitted again when the font changes.
-// The sizes are tried on a copy of the label's font, by its metrics; the label
-// takes its style sheet once, at the size chosen.
+// The sizes are tried on a copy of the label's font, by its metrics, and the
+// label is restyled only when the size chosen is not the one it has.
 class TextFit : public QObject {
     Q_OBJECT
 public:

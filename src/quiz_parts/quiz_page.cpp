@@ -14,9 +14,9 @@
 namespace {
 constexpr const char* restart_picture = "media/Quiz/quizRestart.png";
 
-constexpr style::Label score_look{10, palette::quiz, "semibold"};
+constexpr style::Label score_look{10, palette::quiz};
 constexpr style::Label question_look{11};
-constexpr style::Label title_look{12, palette::quiz, "medium"};
+constexpr style::Label title_look{12, palette::quiz};
 // The question shows above the answer buttons, which begin at y 310.
 constexpr QSize question_room{300, 310 - 260};
 

@@ -12,9 +12,9 @@
 #include <QShortcut>
 
 namespace {
-constexpr style::Label headline_look{12, palette::sail, "semibold"};
+constexpr style::Label headline_look{12, palette::sail};
 constexpr style::Label text_look{11};
-constexpr style::Label info_look{10, palette::sail, "medium"};
+constexpr style::Label info_look{10, palette::sail};
 // The description's rectangle reaches below the page, which ends at y 400.
 constexpr QSize text_room{300, 400 - 260};
 

@@ -21,7 +21,7 @@ struct ReportWidget {
     const char* name;
     QRect rect;
     int font_pt;         // 0: a picture
-    const char* weight;  // of a text
+    int weight;          // of a text
     const char* spoken;  // name of a picture for a screen reader
     const char* picture; // a picture that stays
     QString WeatherReport::*value;
@@ -30,20 +30,20 @@ struct ReportWidget {
 // In creation order: where rectangles overlap, the later widget lies on top.
 // clang-format off
 constexpr std::array<ReportWidget, WeatherPart::report_size> report_widgets{{
-    {"label_city_name",   {30, 30, 200, 50},   14, "bold",     nullptr, nullptr, &WeatherReport::name},
-    {"condition_image",   {100, 100, 60, 60},   0, nullptr,    nullptr, nullptr, &WeatherReport::condition_picture},
-    {"label_temperature", {200, 105, 150, 50}, 30, "semibold", nullptr, nullptr, &WeatherReport::temperature_text},
-    {"pressure_image",    {100, 180, 60, 60},   0, nullptr,    "Luftdruck", "media/Wetter/pressure.png", nullptr},
-    {"label_pressure",    {200, 185, 150, 50}, 24, "semibold", nullptr, nullptr, &WeatherReport::pressure_text},
-    {"wind_image",        {100, 260, 60, 60},   0, nullptr,    "Windgeschwindigkeit", "media/Wetter/wind.png", nullptr},
-    {"label_wind_ms",     {180, 260, 150, 50}, 20, "semibold", nullptr, nullptr, &WeatherReport::wind_ms_text},
-    {"label_wind_kmh",    {320, 260, 150, 50}, 20, "semibold", nullptr, nullptr, &WeatherReport::wind_kmh_text},
-    {"compass_image",     {100, 340, 60, 60},   0, nullptr,    "Windrichtung", "media/Wetter/compass.png", nullptr},
-    {"label_wind_degree", {180, 340, 150, 50}, 22, "semibold", nullptr, nullptr, &WeatherReport::direction_text},
-    {"sunrise_image",     {100, 420, 60, 60},   0, nullptr,    "Sonnenaufgang", "media/Wetter/sunrise.fill.png", nullptr},
-    {"label_sunrise",     {180, 420, 140, 50}, 16, "semibold", nullptr, nullptr, &WeatherReport::sunrise_text},
-    {"sunset_image",      {360, 420, 60, 60},   0, nullptr,    "Sonnenuntergang", "media/Wetter/sunset.fill.png", nullptr},
-    {"label_sunset",      {420, 420, 140, 50}, 16, "semibold", nullptr, nullptr, &WeatherReport::sunset_text},
+    {"label_city_name",   {30, 30, 200, 50},   14, style::bold,     nullptr, nullptr, &WeatherReport::name},
+    {"condition_image",   {100, 100, 60, 60},   0, 0,               nullptr, nullptr, &WeatherReport::condition_picture},
+    {"label_temperature", {200, 105, 150, 50}, 30, 0,               nullptr, nullptr, &WeatherReport::temperature_text},
+    {"pressure_image",    {100, 180, 60, 60},   0, 0,               "Luftdruck", "media/Wetter/pressure.png", nullptr},
+    {"label_pressure",    {200, 185, 150, 50}, 24, 0,               nullptr, nullptr, &WeatherReport::pressure_text},
+    {"wind_image",        {100, 260, 60, 60},   0, 0,               "Windgeschwindigkeit", "media/Wetter/wind.png", nullptr},
+    {"label_wind_ms",     {180, 260, 150, 50}, 20, 0,               nullptr, nullptr, &WeatherReport::wind_ms_text},
+    {"label_wind_kmh",    {320, 260, 150, 50}, 20, 0,               nullptr, nullptr, &WeatherReport::wind_kmh_text},
+    {"compass_image",     {100, 340, 60, 60},   0, 0,               "Windrichtung", "media/Wetter/compass.png", nullptr},
+    {"label_wind_degree", {180, 340, 150, 50}, 22, 0,               nullptr, nullptr, &WeatherReport::direction_text},
+    {"sunrise_image",     {100, 420, 60, 60},   0, 0,               "Sonnenaufgang", "media/Wetter/sunrise.fill.png", nullptr},
+    {"label_sunrise",     {180, 420, 140, 50}, 16, 0,               nullptr, nullptr, &WeatherReport::sunrise_text},
+    {"sunset_image",      {360, 420, 60, 60},   0, 0,               "Sonnenuntergang", "media/Wetter/sunset.fill.png", nullptr},
+    {"label_sunset",      {420, 420, 140, 50}, 16, 0,               nullptr, nullptr, &WeatherReport::sunset_text},
 }};
 // clang-format on
 
@@ -82,7 +82,7 @@ QLabel* make_notice(QWidget* parent)
     // onto two lines rather than losing its first and last letters.
     QLabel* label = make_label(parent, "label_alert", {145, 205, 300, 80}, Qt::AlignCenter, true);
     TextFit::show(label, WeatherPart::notice(),
-                  {.font_pt = 20, .colour = palette::white, .weight = "bold"});
+                  {.font_pt = 20, .colour = palette::white, .weight = style::bold});
     return label;
 }
 

@@ -199,14 +199,15 @@ void TestAccessibility::lesson_pictures_are_described()
     page.show();
     auto* picture = page.findChild<QLabel*>("label_image");
     const TopicList& list = *config->list;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i > 0)
-            page.handle_forward();
+    const auto check_entry = [&](std::size_t i) {
         QCOMPARE(spoken_name(picture), QString::fromUtf8(list.title[i]));
         const QString description = spoken_description(picture);
         QVERIFY2(description.size() > 20, qPrintable(list.image[i]));
         QCOMPARE(description, QString::fromUtf8(list.image_describe[i]));
-    }
+    };
+    std::size_t entries = 0;
+    CHECKED(entries = walk_lesson(page, check_entry));
+    QCOMPARE(entries, list.size());
 }
 
 // "Welches Manöver fährt Boot 4 hier?" can only be answered from the picture:

@@ -261,11 +261,12 @@ void TestDesktopStyles::lesson_pages()
     TopicPage page(nullptr, *config);
     page.setGeometry(0, 0, 530, 400);
     page.show();
-    for (std::size_t i = 0; i < config->list->size(); ++i) {
-        if (i > 0)
-            page.handle_forward();
-        CHECKED(check_texts(&page, QStringLiteral("entry %1").arg(i + 1)));
-    }
+    const auto check_entry = [&page](std::size_t i) {
+        check_texts(&page, QStringLiteral("entry %1").arg(i + 1));
+    };
+    std::size_t entries = 0;
+    CHECKED(entries = walk_lesson(page, check_entry));
+    QCOMPARE(entries, config->list->size());
 }
 
 // Every question as it is asked and once answered, and the end and restart screens.

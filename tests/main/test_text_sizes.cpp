@@ -125,14 +125,14 @@ void TestTextSizes::lesson_pages()
     TraceCapture trace;
     TopicPage page(nullptr, *config);
     page.show();
+    const QString name = QLatin1String(config->name);
     QStringList faults;
+    const auto check_entry = [&](std::size_t entry) {
+        check_sizes(page, QStringLiteral("%1 entry %2").arg(name).arg(entry + 1), lesson_sizes,
+                    faults);
+    };
     std::size_t entries = 0;
-    CHECKED(entries = walk_lesson(page, [&](std::size_t entry) {
-                check_sizes(
-                    page,
-                    QStringLiteral("%1 entry %2").arg(QLatin1String(config->name)).arg(entry + 1),
-                    lesson_sizes, faults);
-            }));
+    CHECKED(entries = walk_lesson(page, check_entry));
     QCOMPARE(entries, config->list->size());
     CHECKED(expect_no_faults(faults));
 }
@@ -206,11 +206,7 @@ constexpr std::array long_text{
     "solchen Schrift kleiner gezeigt."};
 constexpr std::array long_seen{"Ein Boot im Wind."};
 const TopicList long_list = make_topic_list(long_image, long_title, long_text, long_seen);
-const TopicPageConfig long_page{"Long",
-                                &long_list,
-                                "media/OtherIcons/forward_icon.png",
-                                "media/OtherIcons/back_icon.png",
-                                {152, 235, 220, 25}};
+const TopicPageConfig long_page = fixture_page("Long", &long_list);
 } // namespace
 
 // A desktop font that comes once the page is shown (qt6ct sets its own after

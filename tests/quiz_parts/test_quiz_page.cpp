@@ -1,8 +1,10 @@
+#include "main/style.h"
 #include "quiz_parts/quiz_pages.h"
 #include "support/picture_tree.h"
 #include "support/quiz_key.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -103,6 +105,7 @@ private:
 
 void TestQuizPage::initTestCase()
 {
+    QApplication::setFont(style::application_font()); // as start-up does
     tree_ = std::make_unique<PictureTree>();
     tree_->add(QStringLiteral("media/Quiz/quizRestart.png"));
     for (const QuizRow& row : quizzes)

@@ -75,6 +75,15 @@ std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t en
     }
 }
 
+TopicPageConfig fixture_page(const char* name, const TopicList* list)
+{
+    return {name,
+            list,
+            "media/OtherIcons/forward_icon.png",
+            "media/OtherIcons/back_icon.png",
+            {152, 235, 220, 25}};
+}
+
 bool same_icon(const QIcon& a, const QIcon& b, QSize size)
 {
     return a.pixmap(size).toImage() == b.pixmap(size).toImage();

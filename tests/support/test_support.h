@@ -2,6 +2,7 @@
 
 #include "checked.h"
 #include "main/main_window.h"
+#include "topic_browser/topic_page.h"
 #include "trace_capture.h"
 
 #include <QAbstractButton>
@@ -11,8 +12,6 @@
 
 #include <cstddef>
 #include <functional>
-
-class TopicPage;
 
 // The six sections, top to bottom of the section column.
 enum SectionIndex : int {
@@ -64,6 +63,10 @@ void for_each_section_page(MainWindow& window, const std::function<void(QWidget*
 // screen. Returns how many entries it saw. Run it through CHECKED(): it stops
 // at the first entry where `visit`, or the step to it, failed a check.
 std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t entry)>& visit);
+
+// The configuration of a lesson page over a list of a test's own, with the sail
+// pages' arrows and headline rectangle.
+TopicPageConfig fixture_page(const char* name, const TopicList* list);
 
 // Whether two icons draw the same pixels at `size`.
 bool same_icon(const QIcon& a, const QIcon& b, QSize size);

@@ -252,16 +252,8 @@ constexpr std::array two_text{"Erster Eintrag.", "Zweiter Eintrag."};
 constexpr std::array two_seen{"Ein Boot im Wind.", "Ein Boot am Wind."};
 const TopicList one_list = make_topic_list(one_image, one_title, one_text, one_seen);
 const TopicList two_list = make_topic_list(two_image, two_title, two_text, two_seen);
-const TopicPageConfig one_page{"One",
-                               &one_list,
-                               "media/OtherIcons/forward_icon.png",
-                               "media/OtherIcons/back_icon.png",
-                               {152, 235, 220, 25}};
-const TopicPageConfig two_page{"Two",
-                               &two_list,
-                               "media/OtherIcons/forward_icon.png",
-                               "media/OtherIcons/back_icon.png",
-                               {152, 235, 220, 25}};
+const TopicPageConfig one_page = fixture_page("One", &one_list);
+const TopicPageConfig two_page = fixture_page("Two", &two_list);
 } // namespace
 
 void TestTopicBrowser::short_lists_data()
