@@ -9,7 +9,8 @@ line one step at a time and prints, after each step, what Orca spoke (its SPEECH
 
 A step is one xdotool key name, several joined with spaces ("Tab Tab"), or "type:Text" to type
 text. Not part of the test suite: Orca is not among the test tools, and its wording may change
-between versions; the screen-reader test checks the events it speaks from.
+between versions; the screen-reader test checks the events it speaks from. One run at a time:
+Orca, started to replace a running one, ends every other Orca of the user.
 """
 import argparse
 import os
