@@ -44,7 +44,12 @@ DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", pale
     label_text_ = new ReadableText(this, "label_text", {215, 35, 300, 200}, Qt::AlignJustify);
     label_text_->setAccessibleName(QStringLiteral("Trinkgeld"));
     label_text_->show_text(QString::fromUtf8(tip_text), {.font_pt = 13, .border_none = true});
-    setTabOrder(label_text_, findChild<QWidget*>(QLatin1String(links.front().object_name)));
+    QWidget* before = label_text_;
+    for (const LinkButtonSpec& link : links) {
+        QWidget* button = findChild<QWidget*>(QLatin1String(link.object_name));
+        setTabOrder(before, button);
+        before = button;
+    }
 }
 
 QString DonatePart::spoken() const

@@ -421,10 +421,19 @@ def check_links(session, pyatspi):
     ok("the version line is reached by Tab and reads 'VERSION: 2022.08.0'")
     session.move_focus("Tab", "'Trinkgeld'", focus_on("page tab", lambda name: name == "Trinkgeld"))
     check_switch_heard(session, "Return", "Trinkgeld", "ausgewählt. Damit ich weiterhin")
-    *_, tip = session.move_focus("Tab", "the tip text", focus_on("text", lambda n: n == "Trinkgeld"))
-    if not tip.queryText().getText(0, -1).startswith("Damit ich weiterhin"):
-        fail("the tip text does not read as shown")
-    ok("the tip text is reached by Tab and read")
+    # Tab goes as the eye reads: the tip text, then the two buttons below it.
+    order = []
+    for _ in range(3):
+        session.listener.clear()
+        session.key("Tab")
+        *_, name, role, _, source = session.listener.wait_for(
+            "the focus on the tip panel", lambda kind, *_: kind == "focus:")
+        order.append(name)
+        if role == "text" and not source.queryText().getText(0, -1).startswith("Damit ich"):
+            fail("the tip text does not read as shown")
+    if order != ["Trinkgeld", "Kaufe mir einen Tee (Kaffee)", "Spende direkt an die Seenotretter"]:
+        fail(f"Tab on the tip panel goes {order}")
+    ok(f"Tab on the tip panel: {order}, the tip text read as shown")
 
 
 def check_weather(session, pyatspi):
