@@ -239,8 +239,8 @@ constexpr std::array itemFiveDescribe{
     "Motorboote, B Segelboote.",
     "(A) B.\u20601 – Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B) D.\u20603 – "
     "Empfehlendes Zeichen: Empfehlung, in die durch den Pfeil angezeigte Richtung zu fahren.",
-    "(A) A.\u20605 – Verbotszeichen: Liegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
-    "(B) A.\u20605.1 – Verbotszeichen: Liegeverbot auf der Wasserfläche, deren Breite auf dem Zeichen steht "
+    "(A) A.\u20605 – Verbotszeichen: Stillliegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
+    "(B) A.\u20605.1 – Verbotszeichen: Stillliegeverbot auf der Wasserfläche, deren Breite auf dem Zeichen steht "
     "(hier 30 m), gemessen vom Zeichen aus.",
     "(A) E.\u20606 – Hinweiszeichen: Ankern erlaubt auf der Seite, auf der das Zeichen steht. (B) E.\u206011 – "
     "Hinweiszeichen: Ende eines Verbots oder eines Gebots, das nur in einer Verkehrsrichtung gilt, "
