@@ -34,10 +34,7 @@ DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", pale
     label_image->setPixmap(load_picture(u"media/Seenot/seenotBanner.png"));
     label_image->setStyleSheet(style::borderless());
 
-    QStringList links_spoken;
-    for (const LinkButtonSpec& link : links)
-        links_spoken << make_link_button(this, link, 14, QSize(70, 70))->accessibleName();
-    links_spoken_ = links_spoken.join(QLatin1String(", "));
+    buttons_ = make_link_buttons(this, links, 14, QSize(70, 70));
 
     // Created last, as the text lies above the buttons; the keyboard reaches it
     // first, as the eye reads.
@@ -45,8 +42,7 @@ DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", pale
     label_text_->setAccessibleName(QStringLiteral("Trinkgeld"));
     label_text_->show_text(QString::fromUtf8(tip_text), {.font_pt = 13, .border_none = true});
     QWidget* before = label_text_;
-    for (const LinkButtonSpec& link : links) {
-        QWidget* button = findChild<QWidget*>(QLatin1String(link.object_name));
+    for (QPushButton* button : buttons_) {
         setTabOrder(before, button);
         before = button;
     }
@@ -54,5 +50,5 @@ DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", pale
 
 QString DonatePart::spoken() const
 {
-    return label_text_->text() + QLatin1String(" Zwei Links: ") + links_spoken_;
+    return label_text_->text() + QLatin1String(" Zwei Links: ") + names_of(buttons_);
 }

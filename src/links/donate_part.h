@@ -3,6 +3,10 @@
 #include "main/framed_panel.h"
 #include "main/spoken.h"
 
+#include <QPushButton>
+
+#include <vector>
+
 class ReadableText;
 
 // The "Trinkgeld" section: banner, tip text and two link buttons.
@@ -15,6 +19,6 @@ public:
     QString spoken() const override;
 
 private:
+    std::vector<QPushButton*> buttons_;
     ReadableText* label_text_;
-    QString links_spoken_;
 };

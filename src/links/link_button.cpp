@@ -27,6 +27,23 @@ QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int f
     return button;
 }
 
+std::vector<QPushButton*> make_link_buttons(QWidget* parent, std::span<const LinkButtonSpec> links,
+                                            int font_pt, QSize icon_size)
+{
+    std::vector<QPushButton*> buttons;
+    for (const LinkButtonSpec& link : links)
+        buttons.push_back(make_link_button(parent, link, font_pt, icon_size));
+    return buttons;
+}
+
+QString names_of(const std::vector<QPushButton*>& buttons)
+{
+    QStringList names;
+    for (const QPushButton* button : buttons)
+        names << button->accessibleName();
+    return names.join(QLatin1String(", "));
+}
+
 QString link_target_in_words(const QString& url)
 {
     const QUrl target(url, QUrl::StrictMode);

@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <span>
+#include <vector>
+
 // The filled, left-aligned link buttons of the settings and tip panels.
 struct LinkButtonSpec {
     const char* object_name;
@@ -20,6 +23,13 @@ struct LinkButtonSpec {
 // screen reader hears where it leads and that it opens a web page or a mail.
 QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int font_pt,
                               QSize icon_size);
+
+// A panel's link buttons, one per row of `links`, in their order.
+std::vector<QPushButton*> make_link_buttons(QWidget* parent, std::span<const LinkButtonSpec> links,
+                                            int font_pt, QSize icon_size);
+
+// Their names, as a screen reader says them one after the other.
+QString names_of(const std::vector<QPushButton*>& buttons);
 
 // Where a link leads, in words: "Öffnet eine Webseite: www.example.com/bojaro",
 // "Öffnet eine E-Mail an support@example.com".

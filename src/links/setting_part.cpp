@@ -27,10 +27,7 @@ const std::array<LinkButtonSpec, 5> links{{
 
 SettingPart::SettingPart(QWidget* parent) : FramedPanel(parent, "SettingPart", palette::settings)
 {
-    QStringList links_spoken;
-    for (const LinkButtonSpec& link : links)
-        links_spoken << make_link_button(this, link, 16, QSize(35, 60))->accessibleName();
-    links_spoken_ = links_spoken.join(QLatin1String(", "));
+    buttons_ = make_link_buttons(this, links, 16, QSize(35, 60));
 
     label_version_ = new ReadableText(this, "label_version", {140, 420, 280, 50}, Qt::AlignCenter);
     label_version_->setAccessibleName(QStringLiteral("Version"));
@@ -40,6 +37,6 @@ SettingPart::SettingPart(QWidget* parent) : FramedPanel(parent, "SettingPart", p
 
 QString SettingPart::spoken() const
 {
-    return QStringLiteral("Fünf Links: ") + links_spoken_ + QLatin1String(". ") +
+    return QStringLiteral("Fünf Links: ") + names_of(buttons_) + QLatin1String(". ") +
            label_version_->text();
 }

@@ -1,15 +1,12 @@
 #include "readable_text.h"
 
 #include "font_watch.h"
+#include "text_fit.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTextDocument>
-
-namespace {
-constexpr int smallest_pt = 6;
-} // namespace
 
 ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
                            Qt::Alignment alignment)
@@ -72,7 +69,7 @@ void ReadableText::fit()
     document()->setTextWidth(room.width());
     int pt = look_.font_pt;
     if (document()->size().height() > room.height()) {
-        while (pt > smallest_pt && !fits_at(pt, room))
+        while (pt > TextFit::smallest_pt && !fits_at(pt, room))
             --pt;
         wear(pt);
     }
@@ -84,11 +81,11 @@ void ReadableText::wear(int point_size)
 {
     style::Label look = look_;
     look.font_pt = point_size;
-    QString sheet = style::transparent_label(look);
     // A text edit writes in the palette's text colour, meant for an input
     // field's base; this one lies on the window, as a label does.
     if (!look.colour)
-        sheet += QStringLiteral(" color: %1;").arg(QLatin1String(palette::window_text));
+        look.colour = palette::window_text;
+    const QString sheet = style::transparent_label(look);
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
     ensurePolished(); // the sheet's font is in, and the document's

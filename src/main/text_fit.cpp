@@ -7,11 +7,6 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
-namespace {
-constexpr int smallest_pt = 6;
-
-} // namespace
-
 TextFit::TextFit(QLabel* label) : QObject(label), label_(label)
 {
     setObjectName(QStringLiteral("text_fit"));

@@ -22,6 +22,9 @@ public:
     // with word wrap fills it line by line, any other keeps to one line.
     static void show(QLabel* label, const QString& text, const style::Label& look, QSize room = {});
 
+    // No text is shown smaller, fitting or not.
+    static constexpr int smallest_pt = 6;
+
     // The font the label inherits changed: fitted anew, from the look's size.
     void font_changed();
 

@@ -42,9 +42,8 @@ TopicPage::TopicPage(QWidget* parent, TopicPageConfig config)
     : PicturePage(parent, config.name), config_(config)
 {
     label_headline = make_label(this, "label_headline", config_.headline_rect, Qt::AlignCenter);
-    // Justified from the top edge under every style; a horizontal flag alone
-    // would leave the vertical alignment to the style, and some centre the text
-    // in the rectangle, whose lower part lies below the page.
+    // A text document starts at the top edge, under every style; the lower
+    // part of the rectangle lies below the page.
     label_text = new ReadableText(this, "label_text", {110, 260, 300, 260}, Qt::AlignJustify);
     label_info = make_label(this, "label_info", {148, 0, 220, 20}, Qt::AlignCenter, true);
 
@@ -97,10 +96,16 @@ void TopicPage::step(bool forward)
         say_end(forward);
 }
 
+QWidget* TopicPage::in_hand() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus) ? focus : nullptr;
+}
+
 void TopicPage::say_end(bool forward)
 {
-    QWidget* in_hand = QApplication::focusWidget();
-    if (!in_hand || !isAncestorOf(in_hand))
+    QWidget* in_hand = this->in_hand();
+    if (!in_hand)
         return;
     const int count = int(config_.list->size());
     announce_saying(in_hand, forward ? QStringLiteral("Ende der Liste: Eintrag %1 von %1 ist "
@@ -142,9 +147,7 @@ void TopicPage::show_entry()
     // with the new entry; a widget that keeps the focus is announced anew.
     const bool offers_back = num_index_ > 0;
     const bool offers_forward = i + 1 < list.size();
-    QWidget* in_hand = QApplication::focusWidget();
-    if (in_hand && !isAncestorOf(in_hand))
-        in_hand = nullptr;
+    QWidget* in_hand = this->in_hand();
     if (offers_back)
         offer_arrow(button_back, config_.back_icon);
     if (offers_forward)

@@ -49,6 +49,8 @@ private:
     void describe_entry();
     void step(bool forward);
     void say_end(bool forward);
+    // The widget of this page that holds the keyboard focus, if one does.
+    QWidget* in_hand() const;
 
     const TopicPageConfig config_;
     int num_index_ = 0;
