@@ -2,8 +2,8 @@
 // chosen) set up as start-up sets it (style, icon, the labels' font), with the
 // built media tree, and with trace lines discarded.
 #include "main/application.h"
+#include "main/core/trace.h"
 #include "main/media.h"
-#include "main/trace.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // The weather lookup: reading a real-shaped answer into a report, and a whole
 // lookup against the local HTTPS stand-in of the weather service.
 #include "local_weather_server.h"
-#include "weather/weather_answer.h"
-#include "weather/weather_lookup.h"
+#include "weather_part/core/weather_answer.h"
+#include "weather_part/core/weather_lookup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // libFuzzer target: any body of a weather answer, with the clock at a fixed
 // moment, must give a complete report of values weather can have, or none, and
 // never crash.
-#include "main/trace.h"
-#include "weather/weather_answer.h"
+#include "main/core/trace.h"
+#include "weather_part/core/weather_answer.h"
 
 #include <cmath>
 #include <cstdint>

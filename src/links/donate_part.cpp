@@ -2,10 +2,10 @@
 
 #include "build_settings.h"
 #include "link_button.h"
-#include "main/label.h"
+#include "main/kit/label.h"
+#include "main/kit/readable_text.h"
+#include "main/look/style.h"
 #include "main/media.h"
-#include "main/readable_text.h"
-#include "main/style.h"
 
 #include <array>
 

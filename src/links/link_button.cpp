@@ -1,9 +1,9 @@
 #include "link_button.h"
 
+#include "main/core/trace.h"
+#include "main/kit/push_button.h"
+#include "main/look/style.h"
 #include "main/media.h"
-#include "main/push_button.h"
-#include "main/style.h"
-#include "main/trace.h"
 #include "open_url.h"
 
 #include <QUrl>

@@ -2,8 +2,8 @@
 
 #include "build_settings.h"
 #include "link_button.h"
-#include "main/readable_text.h"
-#include "main/style.h"
+#include "main/kit/readable_text.h"
+#include "main/look/style.h"
 
 #include <array>
 

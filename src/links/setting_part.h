@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/framed_panel.h"
-#include "main/spoken.h"
+#include "main/access/spoken.h"
+#include "main/kit/framed_panel.h"
 
 #include <QPushButton>
 

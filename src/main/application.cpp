@@ -1,11 +1,12 @@
 #include "application.h"
 
 #include "build_settings.h"
-#include "focus_ring_style.h"
+#include "configured_weather_settings.h"
+#include "main/core/standard_descriptors.h"
+#include "main/look/focus_ring_style.h"
+#include "main/look/style.h"
 #include "main_window.h"
 #include "media.h"
-#include "standard_descriptors.h"
-#include "style.h"
 
 #include <QApplication>
 
@@ -45,6 +46,11 @@ void prepare_application()
     QApplication::setStyle(new FocusRingStyle);
     QApplication::setWindowIcon(load_icon(u"media/icon.ico"));
     QApplication::setFont(style::application_font());
+}
+
+int run_application(int argc, char** argv)
+{
+    return run_application(argc, argv, configured_weather_settings());
 }
 
 int run_application(int argc, char** argv, const WeatherSettings& weather)

@@ -1,19 +1,19 @@
 #include "main_window.h"
 
-#include "accessible_group.h"
 #include "links/donate_part.h"
 #include "links/setting_part.h"
+#include "main/access/accessible_group.h"
+#include "main/access/spoken.h"
+#include "main/core/table_index.h"
+#include "main/core/trace.h"
+#include "main/kit/push_button.h"
+#include "main/kit/selectable_button.h"
+#include "main/look/style.h"
 #include "media.h"
-#include "push_button.h"
 #include "quiz_parts/quiz_part.h"
-#include "selectable_button.h"
-#include "spoken.h"
-#include "style.h"
-#include "table_index.h"
 #include "topic_browser/engine_part.h"
 #include "topic_browser/sail_part.h"
-#include "trace.h"
-#include "weather/weather_part.h"
+#include "weather_part/weather_part.h"
 
 #include <array>
 

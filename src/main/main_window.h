@@ -3,13 +3,16 @@
 // How the pieces meet: MainWindow holds six section buttons and one panel slot
 // (WidgetSlot). Each section button builds a new panel: the topic browser
 // (SailPart, EnginePart: TabbedPanel + TopicPage over constants/), the quiz
-// (QuizPart: TabbedPanel + QuizPage over quiz_constant), WeatherPart (over
-// fetch_weather) and the link panels (SettingPart, DonatePart over open_url).
-// Look comes from style.h, pictures through media.h, trace lines through trace.h.
+// (QuizPart: TabbedPanel + QuizPage over quiz_constant and quiz_parts/core's
+// QuizRun), WeatherPart (over weather_part/core's fetch_weather) and the link
+// panels (SettingPart, DonatePart over open_url). The widgets they are made of
+// are in main/kit/, the look in main/look/, what a screen reader gets beyond
+// Qt's widgets in main/access/; pictures come through main/media.h and trace
+// lines through main/core/trace.h.
 
-#include "selectable_button.h"
-#include "weather/weather_settings.h"
-#include "widget_slot.h"
+#include "main/configured_weather_settings.h"
+#include "main/kit/selectable_button.h"
+#include "main/kit/widget_slot.h"
 
 #include <QMainWindow>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #include "quiz_page.h"
 
 #include "constants/picture_description.h"
-#include "main/accessible_group.h"
-#include "main/label.h"
+#include "main/access/accessible_group.h"
+#include "main/core/trace.h"
+#include "main/kit/label.h"
+#include "main/kit/push_button.h"
+#include "main/look/style.h"
+#include "main/look/text_fit.h"
 #include "main/media.h"
-#include "main/push_button.h"
-#include "main/style.h"
-#include "main/text_fit.h"
-#include "main/trace.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "constants/quiz_set.h"
-#include "main/picture_page.h"
-#include "main/spoken.h"
-#include "quiz_run.h"
+#include "main/access/spoken.h"
+#include "main/kit/picture_page.h"
+#include "quiz_parts/core/quiz_run.h"
 
 #include <QLabel>
 #include <QPushButton>

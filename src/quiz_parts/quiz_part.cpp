@@ -1,6 +1,6 @@
 #include "quiz_part.h"
 
-#include "main/style.h"
+#include "main/look/style.h"
 #include "quiz_pages.h"
 
 #include <array>

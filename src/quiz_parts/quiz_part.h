@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/tabbed_panel.h"
+#include "main/kit/tabbed_panel.h"
 
 // The "Quizze" section: four quiz tabs, each building a new quiz page that
 // starts at question 1 with a score of 0.

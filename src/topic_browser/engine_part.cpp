@@ -1,6 +1,6 @@
 #include "engine_part.h"
 
-#include "main/style.h"
+#include "main/look/style.h"
 #include "topic_pages.h"
 
 #include <array>

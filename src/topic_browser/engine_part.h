@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/tabbed_panel.h"
+#include "main/kit/tabbed_panel.h"
 
 // The "Unter Motor" section: five topic tabs over the engine lessons.
 class EnginePart : public TabbedPanel {

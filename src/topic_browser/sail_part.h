@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/tabbed_panel.h"
+#include "main/kit/tabbed_panel.h"
 
 // The "Unter Segel" section: five topic tabs over the sail lessons.
 class SailPart : public TabbedPanel {

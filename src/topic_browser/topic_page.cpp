@@ -1,12 +1,12 @@
 #include "topic_page.h"
 
-#include "main/announce.h"
-#include "main/label.h"
+#include "main/access/announce.h"
+#include "main/core/trace.h"
+#include "main/kit/label.h"
+#include "main/kit/push_button.h"
+#include "main/look/style.h"
+#include "main/look/text_fit.h"
 #include "main/media.h"
-#include "main/push_button.h"
-#include "main/style.h"
-#include "main/text_fit.h"
-#include "main/trace.h"
 
 #include <QApplication>
 #include <QShortcut>

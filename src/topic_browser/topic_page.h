@@ -1,9 +1,9 @@
 #pragma once
 
 #include "constants/topic_list.h"
-#include "main/picture_page.h"
-#include "main/readable_text.h"
-#include "main/spoken.h"
+#include "main/access/spoken.h"
+#include "main/kit/picture_page.h"
+#include "main/kit/readable_text.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 // weather there; a city the stand-in does not know gives the notice).
 #include "local_weather_server.h"
 #include "main/application.h"
+#include "weather_part/core/weather_settings.h"
 
 #include <cstdio>
 

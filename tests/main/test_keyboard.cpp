@@ -3,9 +3,9 @@
 // the line a click writes), the focus never falls out of a quiz run, the arrow
 // keys turn the lesson pages, and the focus shows as a ring.
 #include "main/application.h"
+#include "main/kit/tabbed_panel.h"
+#include "main/look/style.h"
 #include "main/main_window.h"
-#include "main/style.h"
-#include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_page.h"
 #include "support/quiz_key.h"
 #include "support/test_support.h"

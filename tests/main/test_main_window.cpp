@@ -1,6 +1,6 @@
 #include "build_settings.h"
 #include "local_weather_server.h"
-#include "main/accessible_group.h"
+#include "main/access/accessible_group.h"
 #include "main/application.h"
 #include "main/main_window.h"
 #include "support/test_support.h"

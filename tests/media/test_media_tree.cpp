@@ -2,14 +2,14 @@
 // and has the size the manifest declares; and nothing is rendered that nothing
 // asks for. What the program asks for is learnt by driving every screen.
 #include "main/application.h"
+#include "main/kit/tabbed_panel.h"
 #include "main/main_window.h"
 #include "main/media.h"
-#include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_page.h"
 #include "support/fake_weather.h"
 #include "support/test_support.h"
 #include "topic_browser/topic_page.h"
-#include "weather/weather_part.h"
+#include "weather_part/weather_part.h"
 
 #include <QDirIterator>
 #include <QFile>

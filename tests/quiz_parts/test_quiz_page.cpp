@@ -1,4 +1,4 @@
-#include "main/style.h"
+#include "main/look/style.h"
 #include "quiz_parts/quiz_pages.h"
 #include "support/picture_tree.h"
 #include "support/quiz_key.h"

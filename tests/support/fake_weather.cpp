@@ -1,6 +1,6 @@
 #include "fake_weather.h"
 
-#include "weather/weather_answer.h"
+#include "weather_part/core/weather_answer.h"
 
 #include <array>
 

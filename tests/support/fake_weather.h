@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weather/weather_lookup.h"
+#include "weather_part/core/weather_lookup.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_parts/quiz_run.h"
+#include "quiz_parts/core/quiz_run.h"
 
 #include <QString>
 

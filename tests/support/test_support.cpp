@@ -1,9 +1,9 @@
 #include "test_support.h"
 
+#include "main/kit/readable_text.h"
+#include "main/kit/tabbed_panel.h"
 #include "main/main_window.h"
 #include "main/media.h"
-#include "main/readable_text.h"
-#include "main/tabbed_panel.h"
 #include "quiz_parts/quiz_pages.h"
 #include "topic_browser/topic_page.h"
 #include "topic_browser/topic_pages.h"

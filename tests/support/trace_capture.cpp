@@ -1,6 +1,6 @@
 #include "trace_capture.h"
 
-#include "main/trace.h"
+#include "main/core/trace.h"
 
 TraceCapture::TraceCapture() : lines_(std::make_shared<QStringList>())
 {
