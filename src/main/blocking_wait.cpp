@@ -20,43 +20,80 @@ public:
     }
 };
 
-int depth = 0; // waits on the stack: a handler that waits may start another
+int taking_in = 0; // on the stack: a press taken in may start a lookup of its own
 std::vector<QPointer<QWidget>> released;
-} // namespace
 
-BlockingWait::BlockingWait()
+// What the window system queued while the thread was blocked arrives now;
+// repaints, a screen reader's presses and the like go through, the input is
+// swallowed.
+void take_in_queued()
 {
-    ++depth;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-BlockingWait::~BlockingWait()
-{
-    QGuiApplication::restoreOverrideCursor();
+    ++taking_in;
     InputDrop drop;
     QCoreApplication::instance()->installEventFilter(&drop);
-    // What the window system queued while the thread was blocked arrives now;
-    // repaints and the like go through, the input is swallowed.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     QCoreApplication::instance()->removeEventFilter(&drop);
-    if (--depth > 0)
+    if (--taking_in > 0)
         return;
-    // Posted here, at the level of the handler that waits, a deferred delete
+    // Posted here, at the level of the handler that waited, a deferred delete
     // runs once that handler has returned to the event loop; posted from the
-    // events above it would have run within them, with the handler still to
-    // come back to its widget.
+    // events taken in above it would have run within them, with the handler
+    // still to come back to its widget.
     for (const QPointer<QWidget>& widget : released)
         if (widget)
             widget->deleteLater();
     released.clear();
 }
 
-bool BlockingWait::running()
+// Takes in what queued once a widget that waited while it was built comes on
+// screen, in place of the one it replaces.
+class TakeInWhenShown : public QObject {
+public:
+    explicit TakeInWhenShown(QWidget* widget) : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        take_in_queued();
+        return false;
+    }
+};
+} // namespace
+
+BlockingWait::BlockingWait(QWidget* waiting) : waiting_(waiting)
 {
-    return depth > 0;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-void BlockingWait::release_after_handler(QWidget* widget)
+BlockingWait::~BlockingWait()
 {
+    QGuiApplication::restoreOverrideCursor();
+    // A widget never shown yet is still being built: what a press taken in now
+    // put on screen would be covered by it a moment later.
+    const bool being_built =
+        !waiting_->isVisible() && !waiting_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (being_built)
+        new TakeInWhenShown(waiting_);
+    else
+        take_in_queued();
+}
+
+void BlockingWait::release(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (taking_in == 0) {
+        // Deleted at once, not later: a delayed delete would let panels pile up
+        // while nothing returns to the event loop.
+        delete widget;
+        return;
+    }
+    widget->hide();
     released.emplace_back(widget);
 }

@@ -104,14 +104,5 @@ void MainWindow::place_panel(int index)
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->set_selected(int(i) == index);
-    const unsigned placing = ++placings_;
-    QWidget* panel = sections[std::size_t(index)].build(this, weather_);
-    // A screen reader's press on another section can arrive while the weather
-    // panel waits for its lookup. That section was chosen later: it stays, and
-    // the panel it overtook goes unseen.
-    if (placing != placings_) {
-        delete panel;
-        return;
-    }
-    panel_.replace(panel);
+    panel_.replace(sections[std::size_t(index)].build(this, weather_));
 }

@@ -40,7 +40,6 @@ private:
     void place_panel(int index);
 
     const WeatherSettings weather_;
-    unsigned placings_ = 0; // panels asked for, to tell that a later one came first
     std::vector<SelectableButton*> buttons_;
     WidgetSlot panel_;
 };

@@ -128,7 +128,7 @@ QString WeatherPart::spoken() const
 
 std::optional<WeatherReport> WeatherPart::look_up(LocalDateTime now, LookupDeadline deadline)
 {
-    const BlockingWait wait;
+    const BlockingWait wait(this);
     return lookup_(city_name_, now, deadline);
 }
 

@@ -14,8 +14,8 @@ public:
     WidgetSlot& operator=(const WidgetSlot&) = delete;
 
     // Places `fresh` (already a child of the slot's owner) at the area, shows
-    // it, then releases the widget shown before with everything inside it: at
-    // once, or, while a BlockingWait runs, hidden now and released after it.
+    // it, then releases the widget shown before with everything inside it
+    // (BlockingWait::release).
     void replace(QWidget* fresh);
     QWidget* current() const { return current_; }
 
