@@ -167,17 +167,22 @@ void TestWeatherPart::report_layout()
 void TestWeatherPart::long_city_names_show_whole_data()
 {
     QTest::addColumn<QString>("city");
-    QTest::newRow("one word") << "Mönchengladbach";
-    QTest::newRow("hyphen") << "Garmisch-Partenkirchen";
-    QTest::newRow("blanks") << "Frankfurt am Main";
-    QTest::newRow("short") << "Wismar";
+    QTest::addColumn<bool>("shrinks"); // else at its 14 pt
+    QTest::newRow("one word") << "Mönchengladbach" << false;
+    QTest::newRow("hyphen") << "Garmisch-Partenkirchen" << false;
+    QTest::newRow("blanks") << "Frankfurt am Main" << false;
+    QTest::newRow("short") << "Wismar" << false;
+    // Three lines at 14 pt are taller than the label.
+    QTest::newRow("three lines") << "Sankt Peter-Ording an der Nordsee" << true;
 }
 
 // A long name as the service spells it wraps within the part of the city label
-// that the text box leaves uncovered, rather than running under the box.
+// that the text box leaves uncovered, rather than running under the box, and
+// shows smaller where its lines would be taller than the label.
 void TestWeatherPart::long_city_names_show_whole()
 {
     QFETCH(QString, city);
+    QFETCH(bool, shrinks);
     const WeatherLookup named = [&city](const QString&, LocalDateTime now, LookupDeadline) {
         const QByteArray body = FakeWeather::body_for(home).replace(
             "\"name\":\"Wismar\"", "\"name\":\"" + city.toUtf8() + '"');
@@ -190,7 +195,11 @@ void TestWeatherPart::long_city_names_show_whole()
     panel.show();
     QLabel* name = label(panel, "label_city_name");
     QCOMPARE(name->text(), city);
-    QCOMPARE(name->font().pointSize(), 14);
+    if (shrinks)
+        QVERIFY2(name->font().pointSize() < 14,
+                 qPrintable(QString::number(name->font().pointSize())));
+    else
+        QCOMPARE(name->font().pointSize(), 14);
     const QRect room = name->contentsRect();
     const QRect needed = name->fontMetrics().boundingRect(
         room, int(name->alignment()) | Qt::TextWordWrap, name->text());
