@@ -2,7 +2,7 @@
 
 #include "constants/picture_description.h"
 #include "main/access/accessible_group.h"
-#include "main/core/trace.h"
+#include "main/access/announce.h"
 #include "main/kit/label.h"
 #include "main/kit/push_button.h"
 #include "main/look/style.h"
@@ -17,8 +17,9 @@ constexpr const char* restart_picture = "media/Quiz/quizRestart.png";
 constexpr style::Label score_look{10, palette::quiz};
 constexpr style::Label question_look{11};
 constexpr style::Label title_look{12, palette::quiz};
-// The question shows above the answer buttons, which begin at y 310.
-constexpr QSize question_room{300, 310 - 260};
+// The question shows above the answer buttons, which begin at y 310: its text
+// has that part of its rectangle, which the rest lies under.
+constexpr QRect question_rect{110, 260, 300, 310 - 260};
 
 // Options A, B and C in the order of their buttons, as they stand on screen.
 struct AnswerButton {
@@ -40,6 +41,11 @@ QPushButton* make_answer_button(QWidget* parent, const AnswerButton& layout)
                              {palette::answer_hover, palette::caption_on_answer_hover}, 5, "left"));
     return button;
 }
+
+QString spoken_option(const QuizSet& set, std::size_t question, Option option)
+{
+    return QString::fromUtf8(set.answer(question, option)).simplified();
+}
 } // namespace
 
 QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
@@ -47,12 +53,11 @@ QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
 {
     // Created in stacking order after the picture: the title lies over the top
     // edge of the picture, the score line over its bottom edge, and the buttons
-    // over the lower part of the question text.
+    // just below the question text.
     label_answers = make_label(this, "label_answers", {152, 240, 220, 20}, Qt::AlignCenter);
-    // From the top edge under every style, above the answer buttons that
-    // cover the rectangle's lower part.
-    label_question = make_label(this, "label_question", {110, 260, 300, 260},
-                                Qt::AlignJustify | Qt::AlignTop, true);
+    // From the top edge under every style.
+    label_question =
+        make_label(this, "label_question", question_rect, Qt::AlignJustify | Qt::AlignTop, true);
     label_info = make_label(this, "label_info", {148, 0, 220, 20}, Qt::AlignCenter, true);
     TextFit::show(label_info, QString::fromUtf8(config.title), title_look);
 
@@ -74,100 +79,106 @@ QuizPage::QuizPage(QWidget* parent, const QuizPageConfig& config)
                              {palette::confirm_hover, palette::caption_on_fill}, 9, "left"));
     connect(quiz_check_button, &QPushButton::clicked, this, &QuizPage::check_answer);
 
-    show_score();
-    show_question();
+    show_screen();
 }
 
 void QuizPage::answer(Option option)
 {
-    const QuizRun::Verdict verdict = run_.answer(option);
-    if (verdict == QuizRun::Verdict::NotAsked)
-        return;
-    show_answer_row(false);
-    // Also after a rejected answer: the continue button's description may still
-    // hold the restart screen's call.
-    show_score();
+    if (run_.answer(option) != QuizRun::Verdict::NotAsked)
+        show_screen();
 }
 
 void QuizPage::check_answer()
 {
-    if (!run_.go_on())
-        return;
-    switch (run_.screen()) {
-    case QuizRun::Screen::Asking:
-        show_question();
-        break;
-    case QuizRun::Screen::Finished:
-        // Question 10's picture and text stay up under the final score.
-        show_score();
-        set_caption(quiz_check_button, QStringLiteral("Neustart"));
-        break;
-    case QuizRun::Screen::Restarted:
-        show_restart();
-        break;
-    case QuizRun::Screen::Answered: // go_on() never ends on it
-        break;
-    }
+    if (run_.go_on())
+        show_screen();
+}
+
+// The question whose picture and text are on screen: on the end screen still
+// the last one.
+namespace {
+std::size_t shown_question(const QuizRun& run)
+{
+    return run.screen() == QuizRun::Screen::Finished ? QuizSet::size() - 1
+                                                     : std::size_t(run.num_index());
+}
+} // namespace
+
+QString QuizPage::score_line() const
+{
+    return QStringLiteral("%1: %2 von %3 korrekt")
+        .arg(QString::fromUtf8(config_.score_prefix))
+        .arg(run_.answer_index())
+        .arg(run_.set().size());
+}
+
+QString QuizPage::shown_text() const
+{
+    if (run_.screen() == QuizRun::Screen::Restarted)
+        return QStringLiteral("WIEDERHOLE DEIN WISSEN!");
+    return QString::fromUtf8(run_.set().question[shown_question(run_)]);
+}
+
+QString QuizPage::question_words() const
+{
+    const std::size_t i = shown_question(run_);
+    return QStringLiteral("Frage %1 von %2: %3 Bild: %4")
+        .arg(i + 1)
+        .arg(run_.set().size())
+        .arg(shown_text(), QString::fromUtf8(picture_description(run_.set().questionImage[i])));
+}
+
+QString QuizPage::options_words() const
+{
+    QStringList said;
+    for (Option option : all_options)
+        said << spoken_option(run_.set(), shown_question(run_), option);
+    return said.join(QLatin1Char(' '));
 }
 
 QString QuizPage::spoken() const
 {
-    if (run_.screen() != QuizRun::Screen::Asking)
-        return label_question->text() + QLatin1Char(' ') + label_answers->text();
-    QStringList said{answer_group_->accessibleName()};
-    for (const QPushButton* button : answer_buttons_)
-        said << button->accessibleName();
-    said << label_answers->text();
-    return said.join(QLatin1Char(' '));
+    if (run_.screen() == QuizRun::Screen::Asking)
+        return question_words() + QLatin1Char(' ') + options_words() + QLatin1Char(' ') +
+               score_line();
+    return shown_text() + QLatin1Char(' ') + score_line();
 }
 
-void QuizPage::show_restart()
+void QuizPage::show_screen()
 {
-    label_image->setPixmap(load_picture(restart_picture));
-    label_image->setAccessibleName(QStringLiteral("Neustart"));
-    label_image->setAccessibleDescription(QString());
-    TextFit::show(label_question, QStringLiteral("WIEDERHOLE DEIN WISSEN!"), question_look,
-                  question_room);
-    set_caption(quiz_check_button, QStringLiteral("Weiter ..."));
-    show_score();
-    // The call to go over it all again is said with the score line by the
-    // button in hand, as nothing else on this screen takes the focus.
-    quiz_check_button->setAccessibleDescription(label_question->text() + QLatin1Char(' ') +
-                                                label_answers->text());
-}
-
-void QuizPage::show_question()
-{
+    const QuizRun::Screen screen = run_.screen();
     const QuizSet& set = run_.set();
-    const int num_index = run_.num_index();
-    const auto i = std::size_t(num_index);
-    label_image->setPixmap(load_picture(set.questionImage[i]));
-    // A quiz shows lesson pictures, and says what is in them as the lesson does.
-    const QString picture = QString::fromUtf8(picture_description(set.questionImage[i]));
-    label_image->setAccessibleName(QStringLiteral("Bild zur Frage %1").arg(num_index + 1));
-    label_image->setAccessibleDescription(picture);
-    const QString question = QString::fromUtf8(set.question[i]);
-    TextFit::show(label_question, question, question_look, question_room);
-    answer_group_->setAccessibleName(QStringLiteral("Frage %1 von %2: %3 Bild: %4")
-                                         .arg(num_index + 1)
-                                         .arg(set.size())
-                                         .arg(question, picture));
-    for (Option option : all_options)
-        set_caption(answer_buttons_[std::size_t(option)], QString::fromUtf8(set.answer(i, option)));
-    show_answer_row(true);
-}
-
-void QuizPage::show_score()
-{
-    TextFit::show(label_answers,
-                  QStringLiteral("%1: %2 von %3 korrekt")
-                      .arg(QString::fromUtf8(config_.score_prefix))
-                      .arg(run_.answer_index())
-                      .arg(run_.set().size()),
-                  score_look);
+    const std::size_t i = shown_question(run_);
+    if (screen == QuizRun::Screen::Restarted) {
+        label_image->setPixmap(load_picture(restart_picture));
+        label_image->setAccessibleName(QStringLiteral("Neustart"));
+        label_image->setAccessibleDescription(QString());
+    } else {
+        label_image->setPixmap(load_picture(set.questionImage[i]));
+        // A quiz shows lesson pictures, and says what is in them as the lesson does.
+        label_image->setAccessibleName(QStringLiteral("Bild zur Frage %1").arg(i + 1));
+        label_image->setAccessibleDescription(
+            QString::fromUtf8(picture_description(set.questionImage[i])));
+    }
+    TextFit::show(label_question, shown_text(), question_look);
+    TextFit::show(label_answers, score_line(), score_look);
+    if (screen == QuizRun::Screen::Asking) {
+        answer_group_->setAccessibleName(question_words());
+        for (Option option : all_options)
+            set_caption(answer_buttons_[std::size_t(option)],
+                        QString::fromUtf8(set.answer(i, option)));
+    }
     // A label without the focus may change unheard; the continue button, which
-    // takes the focus after every answer, says the score line with its caption.
-    quiz_check_button->setAccessibleDescription(label_answers->text());
+    // takes the focus after every answer, says the score line, and on the
+    // restart screen, where nothing else takes the focus, the call above it too.
+    quiz_check_button->setAccessibleDescription(screen == QuizRun::Screen::Restarted
+                                                    ? shown_text() + QLatin1Char(' ') + score_line()
+                                                    : score_line());
+    if (screen == QuizRun::Screen::Finished)
+        set_caption(quiz_check_button, QStringLiteral("Neustart"));
+    else if (screen == QuizRun::Screen::Restarted)
+        set_caption(quiz_check_button, QStringLiteral("Weiter ..."));
+    show_answer_row(screen == QuizRun::Screen::Asking);
 }
 
 void QuizPage::show_answer_row(bool answers)
@@ -178,8 +189,20 @@ void QuizPage::show_answer_row(bool answers)
     const QWidget* focus = QApplication::focusWidget();
     const bool page_had_focus = focus && isAncestorOf(focus);
     QPushButton* comes_up = answers ? answer_buttons_.front() : quiz_check_button;
+    const bool moves = page_had_focus && focus != comes_up;
+    if (moves && answers) {
+        // Coming to option A, a screen reader hears the group's question, A, and
+        // from A the other two options and the score line: the whole question,
+        // without a key press more.
+        const std::size_t i = shown_question(run_);
+        announce_saying(comes_up,
+                        spoken_option(run_.set(), i, Option::B) + QLatin1Char(' ') +
+                            spoken_option(run_.set(), i, Option::C) + QLatin1Char(' ') +
+                            score_line(),
+                        QString());
+    }
     comes_up->show();
-    if (page_had_focus)
+    if (moves)
         comes_up->setFocus(Qt::OtherFocusReason);
     for (QPushButton* button : answer_buttons_)
         button->setVisible(answers);

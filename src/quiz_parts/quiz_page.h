@@ -21,13 +21,15 @@ struct QuizPageConfig {
 
 // Ten questions of one quiz, one after the other, with a running score; then an
 // end screen, and from there a restart screen that leads into a new run. The
-// rules of the run are QuizRun's; the page draws it.
+// rules of the run are QuizRun's; the page draws it, and every text the eye and
+// the ear get is made from it.
 //
 // While a question waits for its answer the answer row is visible, on every
 // other screen the continue button: "Neustart" on the end screen, "Weiter ..."
 // from the first restart on, "  Weiter ..." before it. The keyboard focus,
-// once on the page, moves to whichever of them comes up: answer A, or the
-// continue button.
+// once on the page, moves to whichever of them comes up: answer A, which then
+// says all three options and the score line, or the continue button, which
+// says the score line.
 class QuizPage : public PicturePage, public Spoken {
     Q_OBJECT
 public:
@@ -47,9 +49,14 @@ public:
     QString spoken() const override;
 
 private:
-    void show_question();
-    void show_restart();
-    void show_score();
+    // The texts of the screen, from the run.
+    QString score_line() const;
+    QString shown_text() const;     // the question on screen, or the call to go over it all again
+    QString question_words() const; // "Frage 2 von 10: <question> Bild: <picture>"
+    QString options_words() const;  // "A - … B - … C - …"
+    // Shows the screen the run is on: picture, text, score line, the buttons
+    // that belong to it and every name and description a screen reader reads.
+    void show_screen();
     void show_answer_row(bool answers);
 
     const QuizPageConfig config_;

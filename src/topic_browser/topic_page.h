@@ -26,7 +26,8 @@ struct TopicPageConfig {
 // the list the keys say so rather than nothing.
 //
 // A screen reader hears the whole entry (position, headline, lesson text and
-// what the picture shows) from the arrow in hand after every page turn, and can
+// what the picture shows) from the arrow in hand after every page turn, the
+// arrow and the position when the focus only moves within the entry, and can
 // go over the lesson text again, by line, word and letter, in the text itself.
 class TopicPage : public PicturePage, public Spoken {
     Q_OBJECT
@@ -45,12 +46,19 @@ public:
     QString spoken() const override;
 
 private:
+    // "Eintrag 2 von 5": where the pager stands, as a screen reader says it.
+    QString position() const;
+    // What the focused widget of the page says beside its name while nothing
+    // changes: the arrows the position, the text what the picture shows.
+    QString standing_description(const QWidget* widget) const;
     void show_entry();
-    void describe_entry();
+    // Every name and description of the page, from the entry on show.
+    void describe();
+    void offer_arrows();
     void step(bool forward);
     void say_end(bool forward);
     // The widget of this page that holds the keyboard focus, if one does.
-    QWidget* in_hand() const;
+    QWidget* focused() const;
 
     const TopicPageConfig config_;
     int num_index_ = 0;
@@ -58,5 +66,6 @@ private:
     ReadableText* label_text;
     QLabel* label_info;
     QPushButton* button_forward;
-    QPushButton* button_back;
+    // Made when the page first offers it: a new page starts at the first entry.
+    QPushButton* button_back = nullptr;
 };

@@ -86,12 +86,14 @@ QLabel* make_notice(QWidget* parent)
     return label;
 }
 
-// What the learner hears of a search that fell back to the home city.
+// What the learner hears of a search that fell back to the home city. The
+// lookup says nothing of why it failed (no such city, no answer in time, no
+// network), so neither do these words.
 QString not_found(const QString& typed)
 {
     if (typed.trimmed().isEmpty())
         return QStringLiteral("Keine Stadt angegeben.");
-    return QStringLiteral("„%1“ wurde nicht gefunden.").arg(typed);
+    return QStringLiteral("Für „%1“ kam kein Wetterbericht.").arg(typed);
 }
 
 } // namespace
@@ -103,14 +105,13 @@ WeatherPart::WeatherPart(QWidget* parent, const QString& city, const QString& fa
 {
     const LocalDateTime now = local_date_time::now();
     trace::line(local_date_time::text(now));
-    const std::optional<WeatherReport> report = look_up(now, weather_deadline());
+    std::optional<WeatherReport> report = look_up(now, weather_deadline());
     if (!report) {
-        label_alert = make_notice(this);
-        spoken_ = notice();
+        show_report(std::nullopt);
         return;
     }
-    build_report_layout(*report);
-    show_report(*report);
+    build_report_layout(report->name);
+    show_report(std::move(report));
     connect(button_city, &QPushButton::clicked, this, &WeatherPart::search_city);
     // Return in the text box searches as the button does.
     connect(textbox, &QLineEdit::returnPressed, button_city, &QPushButton::click);
@@ -123,7 +124,7 @@ QString WeatherPart::notice()
 
 QString WeatherPart::spoken() const
 {
-    return spoken_;
+    return report_ ? report_in_words(*report_) : notice();
 }
 
 std::optional<WeatherReport> WeatherPart::look_up(LocalDateTime now, LookupDeadline deadline)
@@ -132,7 +133,7 @@ std::optional<WeatherReport> WeatherPart::look_up(LocalDateTime now, LookupDeadl
     return lookup_(city_name_, now, deadline);
 }
 
-void WeatherPart::build_report_layout(const WeatherReport& report)
+void WeatherPart::build_report_layout(const QString& city)
 {
     // The report is one stop for the keyboard, where a screen reader reads it
     // whole; the city box and the search button follow it.
@@ -140,11 +141,11 @@ void WeatherPart::build_report_layout(const WeatherReport& report)
     report_group_->setAccessibleName(QStringLiteral("Wetterbericht"));
     report_group_->take_keyboard_focus();
     for (std::size_t i = 0; i < report_size; ++i)
-        report_[i] = make_report_label(report_group_, report_widgets[i]);
-    report_[0]->setContentsMargins(0, 0, city_covered_px, 0);
-    report_[0]->setWordWrap(true);
+        report_labels_[i] = make_report_label(report_group_, report_widgets[i]);
+    report_labels_[0]->setContentsMargins(0, 0, city_covered_px, 0);
+    report_labels_[0]->setWordWrap(true);
 
-    textbox = new CityBox(report.name, this);
+    textbox = new CityBox(city, this);
     textbox->setObjectName(QStringLiteral("textbox"));
     textbox->setAccessibleName(QStringLiteral("Stadt"));
     textbox->setGeometry(200, 30, 200, 50);
@@ -155,69 +156,68 @@ void WeatherPart::build_report_layout(const WeatherReport& report)
     button_city->setStyleSheet(style::search_button());
 }
 
-void WeatherPart::show_report(const WeatherReport& report)
-{
-    for (std::size_t i = 0; i < report_size; ++i) {
-        const ReportWidget& row = report_widgets[i];
-        if (!row.value)
-            continue;
-        if (row.font_pt == 0) {
-            // The one picture that changes says which weather it shows.
-            report_[i]->setPixmap(load_picture(report.*row.value));
-            report_[i]->setAccessibleName(condition_picture_name(report.*row.value));
-        } else {
-            TextFit::show(report_[i], report.*row.value, text_look(row));
-        }
-    }
-    spoken_ = report_in_words(report);
-    report_group_->setAccessibleDescription(spoken_);
-    if (label_alert) {
-        delete label_alert;
-        label_alert = nullptr;
-        report_group_->show();
-    }
-}
-
 // The report of a city nobody asked for would pass for current weather, so when
-// even the fallback city cannot be had, the notice stands in for the report
+// even the fallback city cannot be had, the notice stands in for the report,
 // while the text box and the button stay for another try.
-void WeatherPart::show_notice()
+void WeatherPart::show_report(std::optional<WeatherReport> report)
 {
-    report_group_->hide();
-    spoken_ = notice();
-    if (!label_alert) {
+    report_ = std::move(report);
+    if (report_) {
+        for (std::size_t i = 0; i < report_size; ++i) {
+            const ReportWidget& row = report_widgets[i];
+            if (!row.value)
+                continue;
+            QLabel* label = report_labels_[i];
+            if (row.font_pt == 0) {
+                // The one picture that changes says which weather it shows.
+                label->setPixmap(load_picture((*report_).*row.value));
+                label->setAccessibleName(condition_picture_name((*report_).*row.value));
+            } else {
+                TextFit::show(label, (*report_).*row.value, text_look(row));
+            }
+        }
+        report_group_->setAccessibleDescription(spoken());
+    } else if (!label_alert) {
         label_alert = make_notice(this);
         label_alert->show();
     }
+    if (report_) {
+        delete label_alert;
+        label_alert = nullptr;
+    }
+    if (report_group_)
+        report_group_->setVisible(bool(report_));
 }
 
 void WeatherPart::search_city()
 {
     // What the learner searched from hears the outcome: the button, or the
     // city box where Return was pressed.
-    QWidget* in_hand = QApplication::focusWidget();
+    QWidget* focused = QApplication::focusWidget();
     city_name_ = textbox->text();
     const QString typed = city_name_;
     const LocalDateTime now = local_date_time::now();
     trace::line(local_date_time::text(now));
+    // The wait is heard as it begins, from where the search was started.
+    if (focused)
+        announce_saying(focused, QStringLiteral("Suche …"), QString());
     // The search and its fallback share one time limit: one click, one wait.
     const LookupDeadline deadline = weather_deadline();
-    if (const std::optional<WeatherReport> report = look_up(now, deadline)) {
-        show_report(*report);
-        if (in_hand)
-            announce_saying(in_hand, spoken_);
+    if (std::optional<WeatherReport> report = look_up(now, deadline)) {
+        show_report(std::move(report));
+        if (focused)
+            announce_saying(focused, spoken(), QString());
         return;
     }
     // The same moment serves the fallback, so it writes no second date line.
     city_name_ = fallback_city_;
-    const std::optional<WeatherReport> fallback = look_up(now, deadline);
+    std::optional<WeatherReport> fallback = look_up(now, deadline);
     textbox->setText(city_name_);
-    if (fallback)
-        show_report(*fallback);
-    else
-        show_notice();
-    if (in_hand)
-        announce_saying(in_hand,
+    const bool shown = fallback.has_value();
+    show_report(std::move(fallback));
+    if (focused)
+        announce_saying(focused,
                         not_found(typed) + QLatin1Char(' ') +
-                            (fallback ? QStringLiteral("Gezeigt wird ") + spoken_ : spoken_));
+                            (shown ? QStringLiteral("Gezeigt wird ") + spoken() : spoken()),
+                        QString());
 }

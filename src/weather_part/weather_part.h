@@ -30,7 +30,7 @@ public:
 
     const QString& city_name() const { return city_name_; }
 
-    // The report in words, or the notice.
+    // The report on show in words, or the notice.
     QString spoken() const override;
     static QString notice();
 
@@ -42,16 +42,20 @@ private:
     // looks up the city in the text box; when that fails, the fallback city.
     void search_city();
     std::optional<WeatherReport> look_up(LocalDateTime now, LookupDeadline deadline);
-    void build_report_layout(const WeatherReport& report);
-    void show_report(const WeatherReport& report);
-    void show_notice();
+    void build_report_layout(const QString& city);
+    // Shows `report`, or the notice where there is none, and describes the
+    // screen from it for a screen reader.
+    void show_report(std::optional<WeatherReport> report);
 
     QString city_name_;
     const QString fallback_city_;
     const WeatherLookup lookup_;
+    // The report on show; none while the notice is.
+    std::optional<WeatherReport> report_;
+    // The report's widgets, the city box and the button: a panel that opened
+    // with the notice has none of them.
     AccessibleGroup* report_group_ = nullptr;
-    std::array<QLabel*, report_size> report_{};
-    QString spoken_;
+    std::array<QLabel*, report_size> report_labels_{};
     QLineEdit* textbox = nullptr;
     QPushButton* button_city = nullptr;
     QLabel* label_alert = nullptr;

@@ -465,7 +465,7 @@ def check_weather(session, pyatspi):
     session.key("Return")
     *_, description, box = session.listener.wait_for(
         "the outcome of the search", focus_on("text", lambda n: n == "Stadt"))
-    if not description.startswith("„Atlantis“ wurde nicht gefunden. Gezeigt wird Wismar: ") or \
+    if not description.startswith("Für „Atlantis“ kam kein Wetterbericht. Gezeigt wird Wismar: ") or \
             Listener.object_path(box) == old_path:
         fail(f"after a search that fell back, the city box says {description!r}")
     ok(f"a search that falls back: {description[:75]!r}...")

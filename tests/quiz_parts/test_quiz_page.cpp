@@ -151,7 +151,9 @@ void TestQuizPage::layout_data()
     QTest::newRow("score line") << "label_answers" << QRect(152, 240, 220, 20) << 10
                                 << Qt::Alignment(Qt::AlignCenter) << QColor();
     // Justified as a horizontal flag only, so the text starts at the top edge.
-    QTest::newRow("question") << "label_question" << QRect(110, 260, 300, 260) << 11
+    // The part of the question's rectangle above the answer buttons, where its
+    // lines are drawn.
+    QTest::newRow("question") << "label_question" << QRect(110, 260, 300, 50) << 11
                               << Qt::Alignment(Qt::AlignJustify | Qt::AlignTop) << QColor();
     QTest::newRow("title") << "label_info" << QRect(148, 0, 220, 20) << 12
                            << Qt::Alignment(Qt::AlignCenter) << QColor();

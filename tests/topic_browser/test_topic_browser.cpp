@@ -35,6 +35,14 @@ QPushButton* arrow(QWidget* page, const char* name)
     return page->findChild<QPushButton*>(name);
 }
 
+// Whether the page offers the arrow: a page makes its back arrow only when it
+// first leads somewhere.
+bool offered(QWidget* page, const char* name)
+{
+    const QPushButton* button = arrow(page, name);
+    return button && button->isVisible();
+}
+
 struct Tab {
     const char* trace;
     const char* page;
@@ -81,8 +89,8 @@ void TestTopicBrowser::new_panel_starts_at_first_tab()
     QCOMPARE(page->geometry(), QRect(20, 20, 530, 400));
     QCOMPARE(text_of(page, "label_headline"), QStringLiteral("Im Wind"));
     QCOMPARE(text_of(page, "label_info"), QStringLiteral("Von 1 bis 5"));
-    QVERIFY(!arrow(page, "button_back")->isVisible());
-    QVERIFY(arrow(page, "button_forward")->isVisible());
+    QVERIFY(!offered(page, "button_back"));
+    QVERIFY(offered(page, "button_forward"));
 }
 
 void TestTopicBrowser::tab_click_data()
@@ -177,7 +185,9 @@ void TestTopicBrowser::layout_data()
     QTest::addColumn<Qt::Alignment>("align"); // of a text label
     const Qt::Alignment none;
     QTest::newRow("picture") << "label_image" << QRect(145, 0, 260, 260) << 0 << none;
-    QTest::newRow("description") << "label_text" << QRect(110, 260, 300, 260) << 11
+    // The part of the description's rectangle above the page's bottom edge, where
+    // its lines are drawn.
+    QTest::newRow("description") << "label_text" << QRect(110, 260, 300, 140) << 11
                                  << Qt::Alignment(Qt::AlignJustify);
     QTest::newRow("position") << "label_info" << QRect(148, 0, 220, 20) << 10
                               << Qt::Alignment(Qt::AlignCenter);
@@ -197,6 +207,7 @@ void TestTopicBrowser::layout()
     QFETCH(Qt::Alignment, align);
     TopicPage page(nullptr, topic_pages::EngineTwo);
     page.show();
+    page.handle_forward(); // the back arrow comes with the second entry
     auto* widget = page.findChild<QWidget*>(name);
     QVERIFY(widget);
     CHECKED(check_placed(widget, rect, font_pt, align));
@@ -220,8 +231,8 @@ void TestTopicBrowser::pager_walks_whole_list()
         QCOMPARE(text_of(&page, "label_info"), QStringLiteral("Von %1 bis %2").arg(i + 1).arg(n));
         QCOMPARE(text_of(&page, "label_headline"), QString::fromUtf8(list.title[std::size_t(i)]));
         QCOMPARE(text_of(&page, "label_text"), QString::fromUtf8(list.describe[std::size_t(i)]));
-        QCOMPARE(arrow(&page, "button_back")->isVisible(), i > 0);
-        QCOMPARE(arrow(&page, "button_forward")->isVisible(), i < n - 1);
+        QCOMPARE(offered(&page, "button_back"), i > 0);
+        QCOMPARE(offered(&page, "button_forward"), i < n - 1);
     };
     check_entry(0);
     for (int i = 1; i < n; ++i) {
@@ -277,8 +288,8 @@ void TestTopicBrowser::short_lists()
         if (i > 0)
             QVERIFY(click(arrow(&page, "button_forward")));
         QCOMPARE(text_of(&page, "label_info"), info[i]);
-        QCOMPARE(arrow(&page, "button_forward")->isVisible(), forward[i]);
-        QCOMPARE(arrow(&page, "button_back")->isVisible(), i > 0);
+        QCOMPARE(offered(&page, "button_forward"), forward[i]);
+        QCOMPARE(offered(&page, "button_back"), i > 0);
     }
 }
 

@@ -4,38 +4,40 @@
 #include <QEvent>
 
 namespace {
-// Gives a widget back its own description once the focus has left it.
+// Puts a widget's standing description back once the focus has left it.
 class SaidUntilFocusLeaves : public QObject {
 public:
-    explicit SaidUntilFocusLeaves(QWidget* widget) : QObject(widget), widget_(widget)
+    // `heard`: the widget holds the focus already, so the news is said now.
+    SaidUntilFocusLeaves(QWidget* widget, QString standing, bool heard)
+        : QObject(widget), widget_(widget), standing_(std::move(standing)), heard_(heard)
     {
         widget->installEventFilter(this);
     }
 
-    void say(const QString& said)
-    {
-        if (!saying_)
-            before_ = widget_->accessibleDescription();
-        saying_ = true;
-        said_ = said;
-        widget_->setAccessibleDescription(said);
-    }
-
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && saying_) {
-            saying_ = false;
-            if (widget_->accessibleDescription() == said_)
-                widget_->setAccessibleDescription(before_);
+        if (event->type() == QEvent::FocusIn)
+            heard_ = true;
+        if (event->type() == QEvent::FocusOut && heard_) {
+            widget_->setAccessibleDescription(standing_);
+            deleteLater();
         }
         return false;
     }
 
+    static SaidUntilFocusLeaves* of(QWidget* widget)
+    {
+        // A class without a meta-object of its own: findChild() would take any child for it.
+        for (QObject* child : widget->children())
+            if (auto* keeper = dynamic_cast<SaidUntilFocusLeaves*>(child))
+                return keeper;
+        return nullptr;
+    }
+
 private:
     QWidget* const widget_;
-    bool saying_ = false;
-    QString before_;
-    QString said_;
+    const QString standing_;
+    bool heard_;
 };
 } // namespace
 
@@ -51,16 +53,12 @@ void announce_focus_again(QWidget* widget)
     QAccessible::updateAccessibility(&focus);
 }
 
-void announce_saying(QWidget* widget, const QString& said)
+void announce_saying(QWidget* widget, const QString& said, const QString& standing)
 {
-    if (!widget->hasFocus())
-        return;
-    SaidUntilFocusLeaves* keeper = nullptr;
-    for (QObject* child : widget->children())
-        if ((keeper = dynamic_cast<SaidUntilFocusLeaves*>(child)))
-            break;
-    if (!keeper)
-        keeper = new SaidUntilFocusLeaves(widget);
-    keeper->say(said);
+    // News said over news: the later one stands, with the standing words it
+    // was given.
+    delete SaidUntilFocusLeaves::of(widget);
+    new SaidUntilFocusLeaves(widget, standing, widget->hasFocus());
+    widget->setAccessibleDescription(said);
     announce_focus_again(widget);
 }

@@ -12,8 +12,8 @@
 // when `widget` has no focus.
 void announce_focus_again(QWidget* widget);
 
-// The same, with `said` as what the widget says beside its name: news that
-// belongs to this moment (a search's result, the end of a list). It keeps
-// saying it until the focus leaves, then says what it said before, unless
-// something has described it anew meanwhile.
-void announce_saying(QWidget* widget, const QString& said);
+// News that belongs to this moment (a page turn, a search's result, the end of
+// a list): `widget` says `said` beside its name until the keyboard focus leaves
+// it, then `standing`, what it says while nothing happens. Announced at once
+// when the widget holds the focus; otherwise heard when the focus comes to it.
+void announce_saying(QWidget* widget, const QString& said, const QString& standing);

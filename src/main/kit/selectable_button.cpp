@@ -68,5 +68,5 @@ void SelectableButton::announce_choice(const QString& shown)
 {
     // Orca says "ausgewählt" on its own only after Space; Return and Enter
     // choose as well.
-    announce_saying(this, shown.isEmpty() ? chosen : chosen + QLatin1String(". ") + shown);
+    announce_saying(this, shown.isEmpty() ? chosen : chosen + QLatin1String(". ") + shown, chosen);
 }

@@ -21,9 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTestAccessibility>
 #include <QTextEdit>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <optional>
+#include <private/qguiapplication_p.h>
 
 namespace {
 QAccessibleInterface* face(QWidget* widget)
@@ -94,12 +98,13 @@ QList<QAbstractButton*> tab_buttons(const TabbedPanel& panel)
     return out;
 }
 
-// Orca speaks a focus event only for an object other than the one it already
-// presents, so a widget announced anew in its place must have a fresh
-// accessible object: its unique id changes.
-QAccessible::Id object_of(QWidget* widget)
+// Whether a screen reader was told, since the events were last cleared, that the
+// focus is on `widget`: what has it announce the widget, its name and
+// description as they are now.
+bool announced(QWidget* widget)
 {
-    return QAccessible::uniqueId(face(widget));
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    return QTestAccessibility::containsEvent(&focus);
 }
 
 QString entry_in_words(const TopicList& list, std::size_t i)
@@ -115,7 +120,14 @@ QString entry_in_words(const TopicList& list, std::size_t i)
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { use_built_media(); }
+    void initTestCase()
+    {
+        use_built_media();
+        // The events a screen reader would receive are recorded, as Qt's own
+        // accessibility tests record them; Qt sends them while one listens.
+        QTestAccessibility::initialize();
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
     void every_section_and_tab();
     void weather_panel();
     void lesson_pictures_are_described_data();
@@ -131,6 +143,9 @@ private slots:
     void switch_says_what_it_shows_data();
     void switch_says_what_it_shows();
     void answer_group_covers_only_the_answers_on_show();
+    void new_question_is_heard_whole();
+    void boxes_are_where_they_are_drawn_data();
+    void boxes_are_where_they_are_drawn();
     void weather_report_is_heard();
 };
 
@@ -283,8 +298,9 @@ void TestAccessibility::chosen_section_and_tab_are_selected()
 }
 
 // The position line reads "Von 2 bis 5" on screen and "Eintrag 2 von 5" to a
-// screen reader; the arrow that turned the page says the whole entry now shown,
-// and is announced as a new object, which Orca speaks.
+// screen reader. The arrow that turned the page is announced anew and says the
+// whole entry now shown until the focus leaves it; an arrow reached without a
+// page turn says only where the pager stands.
 void TestAccessibility::page_turn_is_announced()
 {
     TraceCapture trace;
@@ -295,18 +311,27 @@ void TestAccessibility::page_turn_is_announced()
     auto* forward = page->findChild<QPushButton*>("button_forward");
     const TopicList& list = *topic_pages::SailOne.list;
     QCOMPARE(spoken_name(info), QStringLiteral("Eintrag 1 von 5"));
-    QCOMPARE(spoken_description(forward), entry_in_words(list, 0));
-    forward->setFocus(Qt::TabFocusReason);
-    const QAccessible::Id before = object_of(forward);
+    QCOMPARE(spoken_description(forward), QStringLiteral("Eintrag 1 von 5"));
+    // Tab from the lesson text to the arrow: nothing changed, so no entry again.
+    page->findChild<QWidget*>("label_text")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), forward);
+    QCOMPARE(spoken_description(forward), QStringLiteral("Eintrag 1 von 5"));
+
+    QTestAccessibility::clearEvents();
     QVERIFY(click(forward));
     QCOMPARE(info->text(), QStringLiteral("Von 2 bis 5"));
     QCOMPARE(spoken_name(info), QStringLiteral("Eintrag 2 von 5"));
     QCOMPARE(spoken_name(forward), QStringLiteral("Nächster Eintrag"));
-    QVERIFY2(object_of(forward) != before, "announced as the object already presented");
+    QVERIFY2(announced(forward), "the page turn is not announced");
     QCOMPARE(spoken_description(forward), entry_in_words(list, 1));
-    // The back arrow, reached by Tab, says the same entry.
-    QCOMPARE(spoken_description(page->findChild<QPushButton*>("button_back")),
-             entry_in_words(list, 1));
+    // The back arrow, reached by Shift+Tab, says where the pager stands, and so
+    // does the forward arrow once the focus has left it.
+    auto* back = page->findChild<QPushButton*>("button_back");
+    QTest::keyClick(forward, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), back);
+    QCOMPARE(spoken_description(back), QStringLiteral("Eintrag 2 von 5"));
+    QCOMPARE(spoken_description(forward), QStringLiteral("Eintrag 2 von 5"));
 }
 
 // The lesson text is a text a screen reader can read by line, word and letter:
@@ -344,14 +369,19 @@ void TestAccessibility::list_ends_are_said_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("at_end");
     QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("standing"); // what the arrow says once the focus has left it
     QTest::newRow("Right on the last")
-        << Qt::Key_Right << true << "Ende der Liste: Eintrag 3 von 3 ist der letzte.";
+        << Qt::Key_Right << true << "Ende der Liste: Eintrag 3 von 3 ist der letzte."
+        << "Eintrag 3 von 3";
     QTest::newRow("Page Down on the last")
-        << Qt::Key_PageDown << true << "Ende der Liste: Eintrag 3 von 3 ist der letzte.";
+        << Qt::Key_PageDown << true << "Ende der Liste: Eintrag 3 von 3 ist der letzte."
+        << "Eintrag 3 von 3";
     QTest::newRow("Left on the first")
-        << Qt::Key_Left << false << "Anfang der Liste: Eintrag 1 von 3 ist der erste.";
+        << Qt::Key_Left << false << "Anfang der Liste: Eintrag 1 von 3 ist der erste."
+        << "Eintrag 1 von 3";
     QTest::newRow("Page Up on the first")
-        << Qt::Key_PageUp << false << "Anfang der Liste: Eintrag 1 von 3 ist der erste.";
+        << Qt::Key_PageUp << false << "Anfang der Liste: Eintrag 1 von 3 ist der erste."
+        << "Eintrag 1 von 3";
 }
 
 // A key that would lead out of the list says that the list ends there, from
@@ -361,6 +391,7 @@ void TestAccessibility::list_ends_are_said()
     QFETCH(Qt::Key, key);
     QFETCH(bool, at_end);
     QFETCH(QString, said);
+    QFETCH(QString, standing);
     TraceCapture trace;
     ShownWindow shown;
     QVERIFY(shown.active);
@@ -374,24 +405,23 @@ void TestAccessibility::list_ends_are_said()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     }
     QWidget* in_hand = QApplication::focusWidget();
-    const QString entry = spoken_description(in_hand);
     trace.take();
-    const QAccessible::Id before = object_of(in_hand);
+    QTestAccessibility::clearEvents();
     QTest::keyClick(in_hand, key);
     QCOMPARE(page->num_index(), at_end ? 2 : 0);
     QVERIFY(trace.lines().isEmpty());
     QCOMPARE(QApplication::focusWidget(), in_hand);
-    QVERIFY2(object_of(in_hand) != before, "not announced anew");
+    QVERIFY2(announced(in_hand), "not announced anew");
     QCOMPARE(spoken_description(in_hand), said);
     // In the lesson text too: Page Up and Down reach it there, Left and Right
     // stay with the caret.
     auto* text = page->findChild<QWidget*>("label_text");
     text->setFocus(Qt::TabFocusReason);
-    QCOMPARE(spoken_description(in_hand), entry);
-    const QAccessible::Id text_before = object_of(text);
+    QCOMPARE(spoken_description(in_hand), standing);
+    QTestAccessibility::clearEvents();
     QTest::keyClick(text, key);
     const bool page_key = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
-    QCOMPARE(object_of(text) != text_before, page_key);
+    QCOMPARE(announced(text), page_key);
     QCOMPARE(spoken_description(text) == said, page_key);
 }
 
@@ -433,10 +463,10 @@ void TestAccessibility::switch_says_what_it_shows()
     QCOMPARE(spoken_description(window.section_button(0)), QStringLiteral("ausgewählt"));
     QCOMPARE(spoken_description(button), QString());
     button->setFocus(Qt::TabFocusReason);
-    const QAccessible::Id before = object_of(button);
+    QTestAccessibility::clearEvents();
     QTest::keyClick(button, key);
     QCOMPARE(QApplication::focusWidget(), button);
-    QVERIFY2(object_of(button) != before, "not announced anew");
+    QVERIFY2(announced(button), "not announced anew");
     QVERIFY2(spoken_description(button).startsWith(begins), qPrintable(spoken_description(button)));
     // Once the focus has left, the chosen button says only that it is chosen.
     window.section_button(0)->setFocus(Qt::TabFocusReason);
@@ -458,6 +488,70 @@ void TestAccessibility::answer_group_covers_only_the_answers_on_show()
     page.answer(Option::A);
     QCOMPARE(group->rect(), QRect());
     QVERIFY(!face(page.findChild<QPushButton*>("quiz_check_button"))->rect().isEmpty());
+}
+
+// After "Weiter ..." the focus comes to option A, and a screen reader hears the
+// question (the group's name), A, and from A the other two options and the
+// score line: the whole question without a key press more, then at most two
+// more keys (Tab, Space) for any answer.
+void TestAccessibility::new_question_is_heard_whole()
+{
+    TraceCapture trace;
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    shown.window.show_section(2);
+    auto* page = shown.window.panel()->findChild<QuizPage*>();
+    const QuizSet& set = *quiz_pages::QuizOne.set;
+    auto* first = page->findChild<QPushButton*>("button_answer_one");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Space); // question 1 accepts A
+    auto* check = page->findChild<QPushButton*>("quiz_check_button");
+    QCOMPARE(QApplication::focusWidget(), check);
+    QTestAccessibility::clearEvents();
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY2(announced(first), "the new question is not announced");
+    const auto option = [&](const char* text) { return QString::fromUtf8(text).simplified(); };
+    QCOMPARE(face(first)->parent()->text(QAccessible::Name),
+             QStringLiteral("Frage 2 von 10: %1 Bild: %2")
+                 .arg(QString::fromUtf8(set.question[1]),
+                      QString::fromUtf8(picture_description(set.questionImage[1]))));
+    QCOMPARE(spoken_name(first), option(set.answerA[1]));
+    QCOMPARE(spoken_description(first), option(set.answerB[1]) + u' ' + option(set.answerC[1]) +
+                                            QStringLiteral(" Leichte Fragen: 1 von 10 korrekt"));
+    // Moving on to B, A says nothing more.
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(spoken_description(first), QString());
+}
+
+void TestAccessibility::boxes_are_where_they_are_drawn_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::newRow("lesson page") << 0;
+    QTest::newRow("quiz page") << 2;
+}
+
+// A magnifier follows the focus or the caret to the box a screen reader is
+// given: every object of a page lies within the page, where it is drawn, and
+// the lesson text covers the part of the page its lines are drawn on.
+void TestAccessibility::boxes_are_where_they_are_drawn()
+{
+    QFETCH(int, section);
+    TraceCapture trace;
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    shown.window.show_section(section);
+    QWidget* page = qobject_cast<TabbedPanel*>(shown.window.panel())->page();
+    const QRect drawn(page->mapToGlobal(QPoint(0, 0)), page->size());
+    QStringList outside;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        QAccessibleInterface* object = face(widget);
+        if (widget->isVisible() && object && !drawn.contains(object->rect()))
+            outside << widget->objectName();
+    }
+    QCOMPARE(outside, QStringList());
+    if (auto* text = page->findChild<QTextEdit*>("label_text"))
+        QCOMPARE(face(text)->rect().bottom(), drawn.bottom());
 }
 
 // The report is one stop of the keyboard that says it whole; a search says its
@@ -503,14 +597,22 @@ void TestAccessibility::weather_report_is_heard()
     }
     QCOMPARE(city->text(0, line_end), QStringLiteral("Wismar"));
 
-    // A search from the button says the new report from there.
+    // A search from the button: the wait is heard as it begins, and then the
+    // new report from there.
     auto* button = panel.findChild<QPushButton*>("button_city");
     auto* box = panel.findChild<QLineEdit*>("textbox");
     box->setText(QStringLiteral("rostock"));
     button->setFocus(Qt::TabFocusReason);
-    QAccessible::Id before = object_of(button);
+    QTestAccessibility::clearEvents();
+    QString said_while_waiting;
+    weather.set_during_lookup([&] {
+        if (announced(button))
+            said_while_waiting = spoken_description(button);
+    });
     QTest::keyClick(button, Qt::Key_Space);
-    QVERIFY2(object_of(button) != before, "not announced anew");
+    weather.set_during_lookup({});
+    QCOMPARE(said_while_waiting, QStringLiteral("Suche …"));
+    QVERIFY2(announced(button), "not announced anew");
     QString said = spoken_description(button);
     QCOMPARE(said, spoken_description(group));
     QVERIFY(said.startsWith(QStringLiteral("Rostock: ")));
@@ -519,11 +621,12 @@ void TestAccessibility::weather_report_is_heard()
     // A search from the box that falls back says so, and which city is shown.
     box->setFocus(Qt::TabFocusReason);
     box->setText(QStringLiteral("Atlantis"));
-    before = object_of(box);
+    QTestAccessibility::clearEvents();
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY2(object_of(box) != before, "not announced anew");
+    QVERIFY2(announced(box), "not announced anew");
     said = spoken_description(box);
-    QCOMPARE(said, QStringLiteral("„Atlantis“ wurde nicht gefunden. Gezeigt wird ") +
+    // The lookup gives no cause for its failure, and so claims none.
+    QCOMPARE(said, QStringLiteral("Für „Atlantis“ kam kein Wetterbericht. Gezeigt wird ") +
                        spoken_description(group));
     QVERIFY(said.contains(QStringLiteral("Gezeigt wird Wismar: ")));
     // The city box is no stop for a stale outcome: leaving it, it says nothing more.
@@ -534,7 +637,7 @@ void TestAccessibility::weather_report_is_heard()
     weather.set_offline(true);
     QTest::keyClick(button, Qt::Key_Return);
     QCOMPARE(spoken_description(button),
-             QStringLiteral("„Wismar“ wurde nicht gefunden. LEIDER KEIN INTERNET"));
+             QStringLiteral("Für „Wismar“ kam kein Wetterbericht. LEIDER KEIN INTERNET"));
     QCOMPARE(panel.spoken(), QStringLiteral("LEIDER KEIN INTERNET"));
 }
 
