@@ -185,9 +185,9 @@ constexpr std::array itemFourDescribe{
     "Dreifarbenlaterne im Topp oder ein weißes Rundumlicht; nahen andere, dazu eine Handlampe auf "
     "die Segel.",
     "Grün an Grün und Rot an Rot geht alles klar – hat keine Not! Segelboot A (Seiten- und "
-    "Hecklicht, kein Topplicht) und Motorboot B sehen voraus nur Grün: Die Kurse schließen jede "
-    "Kollision aus, keiner darf Kurs oder Fahrt gefährlich ändern (§ 6.03 Nr. 3). Bei "
-    "Kollisionsgefahr weicht B aus.",
+    "Hecklicht, kein Topplicht) und Motorboot B sehen beim anderen Grün, kein Rot: Kollision "
+    "ausgeschlossen. Keiner darf Kurs oder Fahrt gefährlich ändern (§ 6.03 Nr. 3). Droht Kollision, "
+    "weicht B aus.",
     "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann "
     "hat es keine Not! A und B sehen beim anderen Topplicht und beide Seitenlichter: zwei Motorboote "
     "auf Gegenkurs. Beide drehen nach Steuerbord und passieren Rot an Rot (§ 6.02a Nr. 4).",
