@@ -33,7 +33,7 @@ constexpr std::array questionOne{
     "Wie nennt man diese Segelstellung umgangssprachlich?",
     "Wie heißt dieses Manöver?",
     "Wie heißt die Wende beim Mensch-über-Bord-Manöver noch?",
-    "Welches Manöver wird hier gezeigt?",
+    "Welches Manöver am Steg wird hier gezeigt?",
     "Wie viel Grad liegt das Boot ungefähr zur gezeigten Windrichtung?",
     "Was ist zu tun, damit wieder Wind in die Segel kommt?",
 };
@@ -90,7 +90,7 @@ constexpr std::array questionTwoImage{
     "media/UnterSegel/Wind/raumWind.png",
     "media/UnterSegel/Ausweichen/rule2.png",
     "media/UnterSegel/Ausweichen/rule4.png",
-    "media/UnterSegel/Wind/imWind.png",
+    "media/UnterSegel/Manoever/command5.png",
     "media/UnterSegel/Manoever/command5.png",
 };
 
@@ -104,7 +104,7 @@ constexpr std::array questionTwo{
     "Warum muss Boot A ausweichen?",
     "Was passiert hier mit Boot A?",
     "Was ist nach dem Aufschießer zu beachten?",
-    "Was meldet der Vorschiffsmann zum Schluss beim Anlegen?",
+    "Was meldet der Vorschiffsmann zum Schluss beim Anlegen am Steg?",
 };
 
 constexpr std::array answerTwoA{
@@ -116,7 +116,7 @@ constexpr std::array answerTwoA{
     "A - Halber Wind!",
     "A - Weil Boot B den Wind von \nSteuerbord hat!",
     "A - Boot A weicht aus!",
-    "A - Die Segel dichtholen!",
+    "A - Die Pinne in Lee lassen!",
     "A - Steg ist gefasst!",
 };
 
@@ -124,8 +124,8 @@ constexpr std::array answerTwoB{
     "B - Die Segel sind dichtgeholt!",
     "B - Los die Vorleine!",
     "B - Dass die Segel killen!",
-    "B - Motorboot vor Segelboot!",
-    "B - Es ist aufgeschossen und hat \ndie Person aufgenommen!",
+    "B - Wind von Steuerbord vor Backbord!",
+    "B - Es ist aufgeschossen und hat \ndie Person gefasst!",
     "B - Vor dem Wind!",
     "B - Weil Boot B den Wind von \nBackbord hat!",
     "B - Boot A ist manövrierunfähig!",
@@ -168,8 +168,8 @@ constexpr std::array questionThree{
     "Wie kommt man von diesem Kurs auf halben Wind?",
     "Mit welchem Kommando wird auch bei der Q-Wende gewendet?",
     "Welche Lichter sehen Boot A und Boot B voraus?",
-    "Welches Segel soll bei Boot 3 zuerst die Seite wechseln?",
-    "Was passiert, wenn Boot A ausweicht?",
+    "Was geht bei der Halse (Boot 5) durch den Wind?",
+    "Wie weicht Boot A hier aus?",
     "Was kommt, nachdem der Schiffsführer „Klar bei Vorleine!“ sagt?",
     "Was ist zu tun, um eine Halse einzuleiten?",
     "Warum dürfen Boot A und Boot B den Kurs beibehalten?",
@@ -181,12 +181,12 @@ constexpr std::array answerThreeA{
     "A - Anluven bis ca. 90 Grad \nzum Wind!",
     "A - Ree, Ruder nach Lee!",
     "A - Nur das rote \nBackbord-Seitenlicht!",
-    "A - Das Großsegel!",
+    "A - Der Bug!",
     "A - Boot A fährt eine Wende!",
-    "A - Klar zur Wende!",
+    "A - Los die Vorleine!",
     "A - Abfallen!",
     "A - Sie sehen das rote \nBackbord-Seitenlicht voraus!",
-    "A - Sie birgt eine gewisse Gefahr!",
+    "A - Der Großbaum kann überschlagen!",
 };
 
 constexpr std::array answerThreeB{
@@ -194,12 +194,12 @@ constexpr std::array answerThreeB{
     "B - Abfallen bis ca. 90 Grad \nzum Wind!",
     "B - Rund achtern!",
     "B - Nur das grüne \nSteuerbord-Seitenlicht!",
-    "B - Beide Segel gleichzeitig!",
+    "B - Erst der Bug, dann das Heck!",
     "B - Boot A fährt eine Halse!",
     "B - Vorleine ist klar!",
     "B - Anluven!",
     "B - Sie sehen das grüne \nSteuerbord-Seitenlicht voraus!",
-    "B - Sie ist auf Binnenseen verboten!",
+    "B - Die Halse dauert länger!",
 };
 
 constexpr std::array answerThreeC{
@@ -207,12 +207,12 @@ constexpr std::array answerThreeC{
     "C - Wenden und die Segel \ndichtholen!",
     "C - Klar zum Beidrehen!",
     "C - Das Topplicht und das grüne \nund rote Seitenlicht!",
-    "C - Die Fock (das Vorsegel)!",
+    "C - Das Heck!",
     "C - Boot A dreht bei!",
-    "C - Rund achtern!",
+    "C - Steg ist gefasst!",
     "C - Die Fock backhalten!",
     "C - Sie sehen das Topplicht und \ndie Seitenlichter voraus!",
-    "C - Sie gelingt nur bei Flaute!",
+    "C - Bei der Halse killen die Segel!",
 };
 
 constexpr auto answerThreeAccepted = std::to_array<OptionSet>({B, A, A, C, C, A, B, A, B, A});

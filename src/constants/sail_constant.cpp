@@ -26,28 +26,29 @@ constexpr std::array itemOneTitle{
 };
 
 constexpr std::array itemOneDescribe{
-    "Das Boot steht mit dem Bug genau gegen den Wind: Der Bug zeigt dorthin, woher der Wind kommt. Die Segel killen, das Boot verliert Fahrt. Erst durch Abfallen kommt wieder Wind in die Segel.",
-    "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt und stehen nahe der Mittschiffslinie. Luvt das Boot weiter an, steht es im Wind und die Segel killen; fällt es ab, kommt es auf halben Wind.",
-    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind. Die Segel sind halb gefiert. Durch Anluven kommt man auf einen Am-Wind-Kurs, durch Abfallen auf raumen Wind und weiter bis vor den Wind.",
-    "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
-    "Der Wind kommt genau von achtern (180°). Die Segel sind ganz gefiert; Großsegel und Fock können auf verschiedenen Seiten stehen: Schmetterling („Butterfly“). Vorsicht: Kommt der Wind auf die andere Seite, schlägt der Großbaum unkontrolliert über (Patenthalse)!",
+    "Das Boot steht mit dem Bug genau gegen den Wind: Der Bug zeigt dorthin, woher der Wind kommt. Die Segel killen, das Boot verliert Fahrt. Erst durch Abfallen kommt wieder Wind in die Segel. Killen sie lange, leidet das Tuch und Nähte gehen auf.",
+    "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt, nahe der Mittschiffslinie. Luvt es weiter an, killen die Segel; fällt es ab, kommt es auf halben Wind. Der scheinbare Wind ist hier stärker als der wahre: Der Fahrtwind kommt hinzu.",
+    "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind, die Segel sind halb gefiert. Zu dicht geholt, bringt das Großsegel mehr Krängung und weniger Fahrt. Anluven führt auf einen Am-Wind-Kurs, Abfallen auf raumen Wind und weiter bis vor den Wind.",
+    "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Der scheinbare Wind ist hier schwächer als der wahre. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
+    "Der Wind kommt genau von achtern (180°). Die Segel sind ganz gefiert; Großsegel und Fock können auf verschiedenen Seiten stehen: Schmetterling („Butterfly“). Kommt der Wind auf die andere Seite, schlägt der Großbaum unkontrolliert über (Patenthalse): Verletzung, Riggschaden, Kentern!",
 };
 
 constexpr std::array itemOneImageDescribe{
     "Ein Segelboot von oben, der Wind weht von oben nach unten. Der Bug zeigt genau gegen den Wind, "
-    "beschriftet mit „0°“. Großsegel und Fock sind als Wellenlinien längs der Bootsmitte gezeichnet.",
+    "eine gestrichelte Linie führt von ihm nach oben, woher der Wind kommt. Großsegel und Fock sind "
+    "als Wellenlinien längs der Bootsmitte gezeichnet.",
     "Ein Segelboot von oben, der Wind weht von oben nach unten. Das Boot fährt schräg nach rechts "
-    "oben, ein Bogen zur Windrichtung ist mit „ca. 45°“ beschriftet. Großsegel und Fock sind eng an "
-    "die Bootsmitte herangeholt.",
-    "Ein Segelboot von oben, der Wind weht von oben nach unten. Das Boot fährt nach rechts, der Wind "
-    "trifft es genau von der Seite; der Bogen ist mit „ca. 90°“ beschriftet. Großsegel und Fock stehen "
-    "halb nach außen.",
+    "oben; ein roter Bogen führt von der Windrichtung zu seinem Kurs. Großsegel und Fock liegen nahe "
+    "der Bootsmitte, zur unteren Seite hin.",
+    "Ein Segelboot von oben, der Wind weht von oben nach unten. Das Boot fährt nach rechts; ein roter "
+    "Bogen führt von der Windrichtung zu seinem Kurs. Großsegel und Fock stehen halb nach außen, zur "
+    "unteren Seite hin.",
     "Ein Segelboot von oben, der Wind weht von oben nach unten. Das Boot fährt schräg nach rechts "
-    "unten, der Wind kommt schräg von hinten; der Bogen ist mit „ca. 135°“ beschriftet. Großsegel und "
-    "Fock stehen weit nach außen.",
+    "unten, der Wind kommt schräg von hinten; ein roter Bogen führt von der Windrichtung zu seinem "
+    "Kurs. Großsegel und Fock stehen weit nach außen.",
     "Ein Segelboot von oben, der Wind weht von oben nach unten. Das Boot fährt genau mit dem Wind nach "
-    "unten, der Bogen ist mit „180°“ beschriftet. Das Großsegel steht weit nach links, die Fock weit "
-    "nach rechts hinaus.",
+    "unten; ein roter Bogen führt von der Windrichtung zu seinem Kurs. Das Großsegel steht weit nach "
+    "links, die Fock weit nach rechts hinaus.",
 };
 
 constexpr std::array itemTwoImage{
@@ -72,20 +73,25 @@ constexpr std::array itemTwoDescribe{
     "SF = Schiffsführer, VS = Vorschiffsmann. Der Steg liegt an Steuerbord. 1. (SF:) Klar zum "
     "Ablegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) Fock back nach "
     "Steuerbord! 5. (SF:) Los die Vorleine! 6. (SF:) Fock rüber, neuer Kurs Halber Wind!",
-    "1. (SF:) Klar zur Wende! 2. (VS:) Ist klar! 3. (SF:) Ree! 4. (SF:) Neuer Kurs Am Wind!",
-    "1. (SF:) Klar zur Halse! – (VS:) Ist klar! 2. (SF:) Abfallen, fier auf die Schoten! 3. (SF:) "
-    "Pinne mittschiffs – Fock rüber! 4. (SF:) Hol dicht die Großschot! Rund achtern! 5. (SF:) Fier "
-    "auf die Großschot! Gegenruder! 6. (SF:) Neuer Kurs Halber Wind, Segel halb gefiert!",
-    "1. (SF:) Mensch über Bord! Person im Auge behalten, Rettungsring werfen! 2. (SF:) Kurs Halber "
-    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende, keine Halse) 4. (SF:) Kurs Raumer Wind in Lee der "
-    "Person! 5. (SF:) Ruder nach Lee – Aufschießer! Fier auf die Schoten! 6. (VS:) Person ist gefasst!",
+    "1. (SF:) Klar zur Wende! 2. (VS:) Ist klar! 3. (SF:) Ree! 4. (SF:) Neuer Kurs Am Wind! Bei "
+    "„Ree!“ kommt die Pinne nach Lee: Das Boot luvt an, der Bug geht durch den Wind, und die Segel "
+    "wechseln die Seite.",
+    "1. (SF:) Klar zur Halse! 2. (VS:) Ist klar! 3. (SF:) Abfallen, fier auf die Schoten! 4. (SF:) "
+    "Hol dicht die Großschot! 5. (SF:) Rund achtern! Das Heck geht durch den Wind, der Baum kommt "
+    "kontrolliert über, die Fock folgt. 6. (SF:) Fier auf die Großschot, Gegenruder! 7. (SF:) "
+    "Halber Wind!",
+    "1. (SF:) Mensch über Bord! Rettungsring werfen, Person im Auge behalten! 2. (SF:) Kurs Halber "
+    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende: kein Baum schlägt über) 4. (SF:) Raumer Wind in "
+    "Lee der Person! 5. (SF:) Ruder nach Lee – Aufschießer! Los die Schoten! 6. (VS:) Person ist "
+    "gefasst!",
     "1. (SF:) Klar zum Anlegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) "
     "Aufschießer – Ruder nach Lee! 5. (SF:) Los die Schoten! Mit der Pinne gegensteuern, damit der "
-    "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst!",
+    "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst! Gegen den Wind bleibt das Boot gut zu "
+    "manövrieren.",
     "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) "
-    "Pinne nach Lee legen! Anders als bei der Wende bleibt die Fock back stehen. Die Pinne in Lee "
-    "lässt das Boot anluven, die back stehende Fock drückt den Bug zurück: Das Boot liegt fast "
-    "still.",
+    "Luvruder! Die Pinne liegt in Lee, die Fock bleibt anders als bei der Wende back stehen. Die "
+    "Pinne lässt das Boot anluven, die back stehende Fock drückt den Bug zurück: Das Boot liegt "
+    "fast still.",
 };
 
 constexpr std::array itemTwoImageDescribe{
@@ -96,15 +102,16 @@ constexpr std::array itemTwoImageDescribe{
     "Wind von oben. 1 und 2: Das Boot fährt schräg nach rechts oben gegen den Wind, die Segel dicht an "
     "Steuerbord. 3: Der Bug dreht durch den Wind, die Pinne liegt an Steuerbord, die Segel flattern. "
     "4: Das Boot fährt schräg nach links oben, die Segel dicht an Backbord.",
-    "Wind von oben, das Boot fährt einen Bogen von rechts oben über links nach rechts unten. 1: quer "
-    "zum Wind. 2: dreht vom Wind weg, Pinne an Steuerbord. 3: genau vor dem Wind, Pinne mittschiffs; "
-    "Fock und Großsegel stehen auf verschiedenen Seiten. 4: Großbaum mittschiffs, schwenkt über (roter "
-    "Pfeil), Pinne leicht an Steuerbord. 5: Großsegel gefiert, Pinne zur Gegenseite, an Backbord. 6: "
-    "quer zum Wind.",
-    "Wind von oben, links eine Person mit Rettungsring im Wasser. 1 und 2: Das Boot fährt quer zum "
+    "Wind von oben, das Boot fährt einen Bogen von rechts oben über links nach rechts unten. 1 und 2: "
+    "quer zum Wind nach links, die Segel nach unten gefiert. 3: dreht vom Wind weg, Pinne an "
+    "Steuerbord. 4: genau vor dem Wind nach unten, Pinne mittschiffs; das Großsegel liegt nahe der "
+    "Bootsmitte, die Fock steht vom Betrachter aus rechts. 5: Das Großsegel schwenkt nach links "
+    "hinüber (roter Pfeil), die Fock steht jetzt links, Pinne leicht an Steuerbord. 6: Großsegel "
+    "gefiert, Pinne jetzt an Backbord. 7: quer zum Wind nach rechts, die Segel nach unten gefiert.",
+    "Wind von oben, links ein Mensch mit Rettungsring im Wasser. 1 und 2: Das Boot fährt quer zum "
     "Wind nach rechts weg. 3: Pinne an Steuerbord, der Bug dreht durch den Wind. 4: Es fährt schräg mit "
-    "dem Wind zurück, unterhalb der Person. 5: Pinne an Backbord, der Bug dreht in den Wind. 6: Es steht "
-    "mit flatternden Segeln direkt neben der Person.",
+    "dem Wind zurück, unterhalb des Menschen. 5: Pinne an Backbord, der Bug dreht in den Wind. 6: Es "
+    "steht mit flatternden Segeln direkt neben ihm.",
     "Wind von oben, rechts ein Steg, unten das Ufer. 1 bis 3: Das Boot fährt quer zum Wind nach "
     "rechts. 4: Boot 4 dreht mit dem Bug in den Wind, die Pinne liegt an Steuerbord, die Segel flattern. "
     "5: Bug im Wind am Steg entlang, Pinne etwas nach Backbord. 6: Das Boot liegt am Steg, die "
@@ -131,7 +138,8 @@ constexpr std::array itemThreeTitle{
 
 constexpr std::array itemThreeDescribe{
     "Wenn zwei Segelboote den Wind von derselben Seite haben, muss das luvwärtige Boot dem "
-    "leewärtigen Boot ausweichen. Boot A muss Boot B ausweichen!",
+    "leewärtigen Boot ausweichen. Luv ist die dem Wind zugekehrte Seite, Lee die abgewandte. Boot A "
+    "liegt in Luv von Boot B: Boot A muss Boot B ausweichen!",
     "Haben zwei Segelboote den Wind von verschiedenen Seiten, weicht das Boot mit Wind von Backbord aus. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
     "Ein Boot mit Wind von Backbord, das in Luv ein anderes Boot sichtet und nicht sicher erkennen "
     "kann, von welcher Seite dieses andere Boot den Wind hat, muss ihm ausweichen. Boot A muss Boot B "
@@ -145,8 +153,9 @@ constexpr std::array itemThreeImageDescribe{
     "Wind von oben. A (rot umrandet) fährt weiter oben, B weiter unten; beide haben die Segel nach "
     "unten, an Steuerbord, ausgestellt. Ihre Kurse treffen sich rechts an einem roten Kreuz. Ein roter "
     "Pfeil zeigt, wie A nach oben, zum Wind hin, ausweicht.",
-    "Wind von oben. A (rot umrandet) fährt von links unten schräg nach rechts oben, Großbaum an "
-    "Steuerbord. B fährt von rechts unten schräg nach links oben, Großbaum an Backbord. Beide sind "
+    "Wind von oben. A (rot umrandet) fährt von links unten schräg nach rechts oben, seine Segel dicht "
+    "an der Bootsmitte, zur rechten unteren Bordwand hin. B fährt von rechts unten schräg nach links "
+    "oben, seine Segel zur linken unteren Bordwand hin. Beide sind "
     "gleich weit von einem roten Kreuz entfernt, wo sich ihre Kurse treffen. Ein roter Pfeil zeigt A "
     "abfallend hinter B vorbei.",
     "Wind von oben. A (rot umrandet) fährt unten schräg nach rechts oben, Großbaum an Steuerbord. B "
@@ -171,28 +180,37 @@ constexpr std::array itemFourTitle{
 };
 
 constexpr std::array itemFourDescribe{
-    "Boot unter Motor: (1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord "
-    "Rot 112,5°. Ein Segelboot führt kein Topplicht, sondern Seiten- und Hecklicht (auch in einer "
-    "Laterne am Topp) oder ein weißes Rundumlicht und bei Annäherung anderer ein zweites.",
-    "Grün an Grün und Rot an Rot geht alles klar – hat keine Not!",
+    "(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot 112,5°: "
+    "Motorboot, auch Segelboot unter Motor. Unter Segel ohne Topplicht: Seiten- und Hecklicht oder "
+    "Dreifarbenlaterne im Topp oder ein weißes Rundumlicht; nahen andere, dazu eine Handlampe auf "
+    "die Segel.",
+    "Grün an Grün und Rot an Rot geht alles klar – hat keine Not! Segelboot A (Seiten- und "
+    "Hecklicht, kein Topplicht) und Motorboot B sehen beim anderen Grün, kein Rot: Kollision "
+    "ausgeschlossen. Keiner darf Kurs oder Fahrt gefährlich ändern (§ 6.03 Nr. 3). Droht Kollision, "
+    "weicht B aus.",
     "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann "
-    "hat es keine Not! A und B sehen beim anderen das Topplicht und beide Seitenlichter: Beide fahren "
-    "unter Motor auf Gegenkurs. Beide drehen nach Steuerbord und passieren Rot an Rot.",
+    "hat es keine Not! A und B sehen beim anderen Topplicht und beide Seitenlichter: zwei Motorboote "
+    "auf Gegenkurs. Beide drehen nach Steuerbord und passieren Rot an Rot (§ 6.02a Nr. 4).",
 };
 
 constexpr std::array itemFourImageDescribe{
-    "Nachtbild von oben: ein Motorboot ohne Segel, mit Außenborder, Bug nach oben. Ganz vorn am Bug ein "
-    "weißes Licht mit Lichtbogen nach vorn, beschriftet (1) und „225°“; weißes Licht am Heck mit Bogen "
-    "nach hinten, (2) und „135°“; weiter hinten als das vordere weiße Licht ein grünes rechts, (3) und "
-    "„112,5°“, und ein rotes links, (4) und „112,5°“. Alle vier sind Quadrate, keines ist rundum "
+    "Nachtbild von oben: ein Motorboot ohne Segel, mit Außenborder, Bug nach oben, in einem Kreis aus "
+    "Lichtbögen. 1: ganz vorn ein weißes Licht; sein Bogen reicht von vorn nach beiden Seiten bis "
+    "etwas hinter die Querlinie. 3 und 4: dahinter rechts ein grünes und links ein rotes Licht, jedes "
+    "mit einem Bogen von vorn bis etwas hinter die Querlinie auf seiner Seite. 2: ganz hinten ein "
+    "weißes Licht, sein Bogen füllt den Rest nach hinten. Alle vier sind Quadrate, keines ist rundum "
     "sichtbar.",
-    "Nachtbild von oben: Boot A fährt links nach oben, Boot B rechts nach unten, seitlich versetzt. "
-    "Jedes Boot zeigt ganz vorn und am Heck ein weißes Licht, etwas hinter dem vorderen an seiner eigenen "
-    "rechten Seite ein grünes und an der linken ein rotes, alle als Quadrate; farbige Bögen zeigen, "
-    "wohin jedes Seitenlicht scheint.",
+    "Nachtbild von oben: Links fährt Segelboot A mit Mast und Segeln nach oben; rechts, seitlich "
+    "versetzt, fährt Motorboot B nach unten. A zeigt ganz vorn nebeneinander rechts ein grünes und "
+    "links ein rotes Licht und hinten ein weißes, vorn aber kein weißes. B zeigt vorn ein weißes "
+    "Licht, dahinter an seiner eigenen rechten Seite, vom Betrachter aus links, ein grünes und "
+    "gegenüber ein rotes, hinten ein weißes. Alle sind Quadrate; farbige Bögen zeigen, wohin jedes "
+    "Seitenlicht scheint.",
     "Nachtbild von oben: A fährt von unten nach oben, B von oben nach unten, genau aufeinander zu. "
-    "Jedes Boot zeigt ganz vorn ein weißes Licht, dahinter rechts ein grünes, links ein rotes und am Heck "
-    "ein weißes, alle als Quadrate. Rote Pfeile zeigen: Beide drehen nach ihrer rechten Seite ab.",
+    "Jedes Boot zeigt ganz vorn ein weißes Licht, dahinter an seiner eigenen rechten Seite ein grünes "
+    "und an der linken ein rotes, hinten ein weißes, alle als Quadrate; bei B, das entgegenkommt, "
+    "liegt Grün vom Betrachter aus links. Rote Pfeile zeigen: Beide drehen nach ihrer eigenen rechten "
+    "Seite ab.",
 };
 
 constexpr std::array itemFiveImage{
