@@ -22,15 +22,15 @@ constexpr std::array itemOneTitle{
 };
 
 constexpr std::array itemOneDescribe{
-    "Rechts vor links! Boot A weicht aus! Das gilt für Kleinfahrzeuge mit Maschinenantrieb untereinander, deren Kurse sich kreuzen. Der Berufsschifffahrt müssen Kleinfahrzeuge immer Raum lassen.",
-    "Beide nach Steuerbord! Zwei Kleinfahrzeuge mit Maschinenantrieb auf Gegenkurs weichen beide nach Steuerbord aus und fahren Backbord an Backbord aneinander vorbei.",
-    "Segelboot vor Motorboot! Das gilt zwischen Kleinfahrzeugen. Ein Segelboot, das zugleich seinen Motor benutzt, gilt als Motorboot und muss ebenfalls ausweichen.",
+    "Rechts vor links! Boot A weicht aus! Kreuzen sich die Kurse zweier Kleinfahrzeuge mit Maschinenantrieb, weicht aus, wer das andere an Steuerbord hat, rechtzeitig und klar erkennbar. Fahrzeugen, die keine Kleinfahrzeuge sind, lassen Kleinfahrzeuge stets Raum für Kurs und Manövrieren.",
+    "Beide nach Steuerbord! Zwei Kleinfahrzeuge mit Maschinenantrieb auf Gegenkurs ändern beide ihren Kurs nach Steuerbord und fahren Backbord an Backbord aneinander vorbei.",
+    "Segelboot vor Motorboot! Motorboot A weicht dem Segelboot B aus, auf Gegenkurs nach Steuerbord; B hält Kurs und Geschwindigkeit. Wer segelt und zugleich den Motor benutzt, gilt als Motorboot und zeigt tags einen schwarzen Kegel, Spitze unten. Das gilt unter Kleinfahrzeugen.",
 };
 
 constexpr std::array itemOneImageDescribe{
-    "Zwei Motorboote von oben gesehen. Boot A unten links fährt nach oben, Boot B kommt von rechts und fährt nach links. Ein roter Pfeil zeigt, wie Boot A nach rechts ausweicht und hinter dem Heck von Boot B vorbeifährt.",
-    "Zwei Motorboote von oben gesehen, die genau aufeinander zufahren: Boot A unten fährt nach oben, Boot B oben fährt nach unten. Rote Pfeile zeigen, dass jedes Boot, von sich aus gesehen, nach rechts abdreht, sodass beide einander an ihrer linken Seite passieren.",
-    "Von oben gesehen, oben rechts ein Pfeil „Wind“, der nach unten zeigt. Segelboot B fährt oben links von links nach rechts. Motorboot A fährt unten rechts nach oben; ein roter Pfeil zeigt, wie A nach links abdreht und hinter dem Heck von B vorbeifährt.",
+    "Zwei Motorboote von oben gesehen. Boot A unten links fährt nach oben, Boot B kommt von rechts und fährt nach links, es ist an der Steuerbordseite von A. Ein roter Pfeil zeigt, wie A nach Steuerbord, vom Betrachter aus nach rechts, abdreht und hinter dem Heck von B vorbeifährt.",
+    "Zwei Motorboote von oben gesehen, die genau aufeinander zufahren: Boot A unten fährt nach oben, Boot B oben fährt nach unten. Rote Pfeile zeigen, wie jedes nach Steuerbord abdreht, A vom Betrachter aus nach rechts, B nach links, sodass beide einander an ihrer Backbordseite passieren.",
+    "Von oben gesehen fahren zwei Boote genau aufeinander zu: Motorboot A unten fährt nach oben, Segelboot B oben fährt nach unten, ein Pfeil „Wind“ weht von rechts. Ein roter Pfeil zeigt, wie A nach Steuerbord, vom Betrachter aus nach rechts, ausweicht; B fährt auf einer gestrichelten Linie geradeaus weiter. Oben links ein Kasten „Segel + Motor“: ein Segelboot von der Seite, hoch oben vor dem Mast ein schwarzer Kegel mit der Spitze nach unten.",
 };
 
 constexpr std::array itemTwoImage{
