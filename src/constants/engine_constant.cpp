@@ -158,16 +158,16 @@ constexpr std::array itemFourTitle{
 };
 
 constexpr std::array itemFourDescribe{
-    "Durchfahrt verboten! Zeichen A.\u20601 über der Öffnung: eine rot-weiß-rote Tafel oder rote Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens. Zwei Lichter übereinander zeigen ein langdauerndes Verbot.",
-    "Durchfahrt frei! Zeichen E.\u20601 über der Öffnung: eine grüne Tafel mit weißem Mittelstreifen oder grüne Lichter, eines allein, zwei nebeneinander oder zwei übereinander. Tafel und Lichter sind gleichwertige Formen desselben Zeichens.",
-    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601b): empfohlene Durchfahrt, Gegenverkehr gesperrt B- Eine gelbe Raute (D.\u20601a): empfohlene Durchfahrt, mit Gegenverkehr",
-    "A- Grün-weiße Tafeln (D.\u20602): empfohlen, zwischen den Tafeln durchzufahren B- Rot-weiße Tafeln (A.\u206010): verboten, außerhalb des Raums zwischen den Tafeln zu fahren",
-    "Bewegliche Brücke, Öffnen verlangen: zwei lange Töne. Nur Rot, keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung (5) Grün: Durchfahrt frei (6) Weiß über Rot (2 oder 3): Durchfahrt erlaubt, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
+    "Durchfahrt verboten! Zeichen A.\u20601 über einer Brücken- oder Wehröffnung: eine rot-weiß-rote Tafel oder rote Lichter, eines allein, zwei nebeneinander oder zwei übereinander; zwei übereinander zeigen ein langdauerndes Verbot. Es gilt für alle, auch für Kleinfahrzeuge ohne Motor.",
+    "Durchfahrt frei! Zeichen E.\u20601: grüne Lichter, eines allein, zwei nebeneinander oder übereinander, oder eine grüne Tafel mit weißem Mittelstreifen. Durch ein Wehr darf nur, wo die Öffnung links und rechts E.\u20601 zeigt (oder D.\u20601 am Wehrsteg), sonst ist es verboten. Langsam, Maschine bereit!",
+    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601b): empfohlene Durchfahrt, Gegenrichtung verboten B- Eine gelbe Raute (D.\u20601a): empfohlene Durchfahrt, mit Gegenverkehr. Statt Rauten auch gelbe Lichter. Öffnungen ohne Zeichen nur auf eigene Gefahr.",
+    "A- Grün-weiße Tafeln (D.\u20602): empfohlen, sich zwischen den Tafeln zu halten B- Rot-weiße Tafeln (A.\u206010): verboten, außerhalb des Raums zwischen den Tafeln zu fahren. Beides gibt es an Brücken- und an Wehröffnungen.",
+    "Bewegliche Brücke: Öffnen mit zwei langen Tönen verlangen, bis zur Freigabe 50 m Abstand. Keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung. (5) Grün: frei (6) Weiß über (2) oder (3): frei, wenn Höhe bzw. Gegenverkehr es sicher zulassen",
 };
 
 constexpr std::array itemFourImageDescribe{
     "Zwei Bilder desselben Brückenbogens, links überschrieben „Lichter“, rechts „oder Tafel“. Links über der Öffnung zwei rote Lichter nebeneinander, rechts eine breite Tafel, rot-weiß-rot waagerecht gestreift.",
-    "Zwei Bilder desselben Brückenbogens, links überschrieben „Lichter“, rechts „oder Tafel“. Links über der Öffnung zwei grüne Lichter nebeneinander, rechts eine breite grüne Tafel mit einem senkrechten weißen Streifen in der Mitte.",
+    "Zwei Bilder. Links überschrieben „Brücke“: über der Öffnung eines Brückenbogens zwei grüne Lichter nebeneinander. Rechts überschrieben „Wehr“: ein Wehr mit Steg über drei Öffnungen; die beiden äußeren sind mit Toren geschlossen, über die Wasser fällt, die mittlere ist offen und trägt links und rechts an ihren Pfeilern je eine grüne Tafel mit senkrechtem weißem Mittelstreifen.",
     "Zwei Brücken mit je drei Bögen. Oben A: über dem linken und dem rechten Bogen je eine rot-weiß-rot waagerecht gestreifte Tafel, über dem mittleren zwei gelbe Rauten nebeneinander. Unten B: nur über dem mittleren Bogen eine einzelne gelbe Raute.",
     "Zwei Brücken mit einem breiten Bogen, gestrichelte Linien begrenzen darunter einen Bereich. Oben A: zwei auf der Spitze stehende Tafeln, senkrecht geteilt in Weiß und Grün, die grünen Hälften zeigen zur Mitte. Unten B: zwei solche Tafeln in Rot und Weiß, die weißen Hälften zeigen zur Mitte.",
     "Sechs nummerierte Lichtsignale, jedes unter einem Brückenbalken: 1 zwei rote Lichter übereinander, 2 drei rote Lichter nebeneinander, 3 zwei rote Lichter nebeneinander, 4 ein rotes Licht, 5 zwei grüne Lichter nebeneinander, 6 ein weißes Licht über zwei roten Lichtern nebeneinander.",
