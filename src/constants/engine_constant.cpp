@@ -186,13 +186,13 @@ constexpr std::array itemFiveTitle{
 };
 
 constexpr std::array itemFiveDescribe{
-    "Einfahrt in die Schleuse: (1) Rot über Rot: keine Einfahrt, Schleuse außer Betrieb (2) Rot neben Rot: keine Einfahrt, Schleuse geschlossen (3) Grün neben Grün: Einfahrt frei (4) Rot und Grün übereinander oder (5) nebeneinander: keine Einfahrt, Öffnung wird vorbereitet",
-    "(1) Ausfahrt verboten (2) Ausfahrt erlaubt",
+    "Keine Einfahrt: (1) Rot über Rot: außer Betrieb (2) ein Rot oder Rot neben Rot: geschlossen (4) Rot über, (5) neben Grün, oder eins von zwei Rot erlischt: Öffnung wird vorbereitet. (3) Ein oder zwei Grün: frei. Schild „Klein- und Sportfahrzeug“: für sie gilt nur sein Gleichtaktlicht.",
+    "(1) Ausfahrt verboten (2) Ausfahrt erlaubt. Dafür ein oder zwei feste Lichter, rot bzw. grün, oder statt ihrer die Tafel A.\u20601 bzw. E.\u20601. Zeigt die Schleuse gar kein Signal, sind Ein- und Ausfahrt nur auf Anordnung der Schleusenaufsicht erlaubt.",
     "Zwei Kammern, Richtungsweiser aus zwei weißen Lichtern, fest oder im Gleichtakt blinkend: (1) links fest, rechts blinkend: rechte Kammer benutzen (2) links blinkend, rechts fest: linke Kammer benutzen (3) beide fest: bis zur Einweisung warten (4) beide blinkend: beide Kammern benutzbar",
 };
 
 constexpr std::array itemFiveImageDescribe{
-    "Fünf nummerierte Lichtsignale an Masten: 1 zwei rote Lichter übereinander, 2 zwei rote Lichter nebeneinander, 3 zwei grüne Lichter nebeneinander, 4 ein rotes über einem grünen Licht, 5 ein rotes und ein grünes Licht nebeneinander, Rot links.",
+    "Sechs Lichtsignale an Masten, fünf davon nummeriert: 1 zwei rote Lichter übereinander, 2 zwei rote Lichter nebeneinander, 3 zwei grüne Lichter nebeneinander, 4 ein rotes über einem grünen Licht, 5 ein rotes und ein grünes Licht nebeneinander, Rot links. Das sechste, ohne Nummer, unter einem weißen Schild „Klein- und Sportfahrzeug“: links ein dunkles rotes Licht, rechts ein grünes mit Strahlenkranz, das im Gleichtakt blinkt.",
     "Zwei Schleusenkammern von oben, in jeder ein Boot mit dem Bug nach rechts. Bei 1 oben ist das Tor vor dem Boot geschlossen, daneben ein rotes Licht. Bei 2 unten steht das Tor offen, daneben ein grünes Licht, ein gestrichelter Pfeil zeigt nach rechts hinaus.",
     "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander. Über dem Pfeiler zwischen ihnen zwei weiße Lichter nebeneinander; ein blinkendes ist mit Strahlenkranz gezeichnet. 1 links fest, rechts blinkend, ein Pfeil in die rechte Kammer; 2 links blinkend, rechts fest, ein Pfeil in die linke Kammer; 3 beide fest, kein Pfeil; 4 beide blinkend, Pfeile in beide Kammern.",
 };
