@@ -22,7 +22,7 @@ constexpr std::array itemOneTitle{
 };
 
 constexpr std::array itemOneDescribe{
-    "Rechts vor links! Boot A weicht aus! Kreuzen sich die Kurse zweier Kleinfahrzeuge mit Maschinenantrieb, weicht aus, wer das andere an Steuerbord hat, rechtzeitig und klar erkennbar. Fahrzeugen, die keine Kleinfahrzeuge sind, lassen Kleinfahrzeuge stets Raum für Kurs und Manövrieren.",
+    "Rechts vor links! Boot A weicht aus! Kreuzen sich die Kurse zweier kleiner Motorboote, weicht aus, wer das andere an Steuerbord hat: rechtzeitig, klar erkennbar und entschlossen. Fahrzeugen, die keine Kleinfahrzeuge sind, lassen Kleinfahrzeuge stets Raum für Kurs und Manövrieren.",
     "Beide nach Steuerbord! Zwei Kleinfahrzeuge mit Maschinenantrieb auf Gegenkurs ändern beide ihren Kurs nach Steuerbord und fahren Backbord an Backbord aneinander vorbei.",
     "Segelboot vor Motorboot! Motorboot A weicht dem Segelboot B aus, auf Gegenkurs nach Steuerbord; B hält Kurs und Geschwindigkeit. Wer segelt und zugleich den Motor benutzt, gilt als Motorboot und zeigt tags einen schwarzen Kegel, Spitze unten. Das gilt unter Kleinfahrzeugen.",
 };
