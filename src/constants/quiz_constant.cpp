@@ -234,7 +234,7 @@ constexpr std::array questionFourImage{
 
 constexpr std::array questionFour{
     "Bis zu welcher Länge führt ein Schiff diese Lichter?",
-    "Was zeigt dieses Bild?",
+    "Was zeigen diese Lichter an?",
     "Was zeigen die beiden blauen Lichter an?",
     "Was macht das Fahrzeug A?",
     "Was ist bei der roten Flagge zu beachten?",
@@ -248,12 +248,12 @@ constexpr std::array questionFour{
 constexpr std::array answerFourA{
     "A - Bis 110 Meter!",
     "A - Einen Schleppverband!",
-    "A - Gesundheitsschädliche Stoffe \nan Bord!",
+    "A - Gesundheitsschädliche Stoffe, \nbeim Stillliegen 50 m Abstand!",
     "A - Es hat Vorrang an der Schleuse!",
     "A - Nichts!",
     "A - Ein Fahrzeug vor Anker!",
-    "A - Durchfahrt verboten!",
-    "A - Durchfahrt frei!",
+    "A - Vorgeschriebene Durchfahrt!",
+    "A - Frei für Kleinfahrzeuge ohne Motor!",
     "A - Schleuse außer Betrieb!",
     "A - Ausfahrt erlaubt!",
 };
@@ -261,11 +261,11 @@ constexpr std::array answerFourA{
 constexpr std::array answerFourB{
     "B - Bis 45 Meter!",
     "B - Einen Schubverband!",
-    "B - Explosive Stoffe an Bord!",
-    "B - Es ist manövrierunfähig!",
+    "B - Explosive Stoffe, beim \nStillliegen 100 m Abstand!",
+    "B - Es fährt unter Segel!",
     "B - Volle Fahrt!",
     "B - Ein schwimmendes Gerät!",
-    "B - Empfohlene Durchfahrt, \nGegenverkehr gesperrt!",
+    "B - Empfohlen, ohne Gegenverkehr!",
     "B - Durchfahrt verboten!",
     "B - Keine Einfahrt – \nÖffnung wird vorbereitet!",
     "B - Ausfahrt verboten!",
@@ -273,15 +273,15 @@ constexpr std::array answerFourB{
 
 constexpr std::array answerFourC{
     "C - Bis 220 Meter!",
-    "C - Eine frei fahrende Fähre!",
-    "C - Entzündbare Stoffe an Bord!",
+    "C - Gekuppelte Fahrzeuge!",
+    "C - Entzündbare Stoffe, beim \nStillliegen 10 m Abstand!",
     "C - Es liegt still und zeigt ein \nweißes Rundumlicht!",
     "C - Gegen Sog und Wellenschlag \nschützen, rote Flagge: gesperrt!",
     "C - Ein Fischereifahrzeug mit Netzen!",
-    "C - Empfohlene Durchfahrt, \nmit Gegenverkehr!",
-    "C - Brücke wird gleich geöffnet!",
+    "C - Empfohlen, mit Gegenverkehr!",
+    "C - Gesperrt nur für Kleinfahrzeuge!",
     "C - Einfahrt frei!",
-    "C - Einfahrt frei!",
+    "C - Einfahrt verboten!",
 };
 
 constexpr auto answerFourAccepted = std::to_array<OptionSet>({A, A, A, C, C, C, C, B, B, B});
