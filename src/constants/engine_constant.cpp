@@ -201,15 +201,12 @@ constexpr std::array itemFiveImageDescribe{
 
 } // namespace
 
-const TopicList listOne =
-    make_topic_list(itemOneImage, itemOneTitle, itemOneDescribe, itemOneImageDescribe);
-const TopicList listTwo =
-    make_topic_list(itemTwoImage, itemTwoTitle, itemTwoDescribe, itemTwoImageDescribe);
-const TopicList listThree =
-    make_topic_list(itemThreeImage, itemThreeTitle, itemThreeDescribe, itemThreeImageDescribe);
-const TopicList listFour =
-    make_topic_list(itemFourImage, itemFourTitle, itemFourDescribe, itemFourImageDescribe);
-const TopicList listFive =
-    make_topic_list(itemFiveImage, itemFiveTitle, itemFiveDescribe, itemFiveImageDescribe);
+constexpr std::array<TopicList, 5> lists{
+    make_topic_list(itemOneImage, itemOneTitle, itemOneDescribe, itemOneImageDescribe),
+    make_topic_list(itemTwoImage, itemTwoTitle, itemTwoDescribe, itemTwoImageDescribe),
+    make_topic_list(itemThreeImage, itemThreeTitle, itemThreeDescribe, itemThreeImageDescribe),
+    make_topic_list(itemFourImage, itemFourTitle, itemFourDescribe, itemFourImageDescribe),
+    make_topic_list(itemFiveImage, itemFiveTitle, itemFiveDescribe, itemFiveImageDescribe),
+};
 
 } // namespace engine_constant

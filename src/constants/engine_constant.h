@@ -2,11 +2,8 @@
 
 #include "topic_list.h"
 
-// The five engine lesson topics, in tab order.
+// The five engine lesson topics, lists One to Five in tab order: everything that walks them loops
+// over this table.
 namespace engine_constant {
-extern const TopicList listOne;
-extern const TopicList listTwo;
-extern const TopicList listThree;
-extern const TopicList listFour;
-extern const TopicList listFive;
+extern const std::array<TopicList, 5> lists;
 } // namespace engine_constant

@@ -290,13 +290,15 @@ constexpr auto answerFourAccepted = std::to_array<OptionSet>({A, A, A, C, C, C, 
 
 } // namespace
 
-constexpr QuizSet quizOne = make_quiz_set(questionOneImage, questionOne, answerOneA, answerOneB,
-                                          answerOneC, answerOneAccepted);
-constexpr QuizSet quizTwo = make_quiz_set(questionTwoImage, questionTwo, answerTwoA, answerTwoB,
-                                          answerTwoC, answerTwoAccepted);
-constexpr QuizSet quizThree = make_quiz_set(questionThreeImage, questionThree, answerThreeA,
-                                            answerThreeB, answerThreeC, answerThreeAccepted);
-constexpr QuizSet quizFour = make_quiz_set(questionFourImage, questionFour, answerFourA,
-                                           answerFourB, answerFourC, answerFourAccepted);
+constexpr std::array<QuizSet, 4> quizzes{
+    make_quiz_set(questionOneImage, questionOne, answerOneA, answerOneB, answerOneC,
+                  answerOneAccepted),
+    make_quiz_set(questionTwoImage, questionTwo, answerTwoA, answerTwoB, answerTwoC,
+                  answerTwoAccepted),
+    make_quiz_set(questionThreeImage, questionThree, answerThreeA, answerThreeB, answerThreeC,
+                  answerThreeAccepted),
+    make_quiz_set(questionFourImage, questionFour, answerFourA, answerFourB, answerFourC,
+                  answerFourAccepted),
+};
 
 } // namespace quiz_constant

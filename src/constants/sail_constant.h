@@ -2,11 +2,8 @@
 
 #include "topic_list.h"
 
-// The five sail lesson topics, in tab order.
+// The five sail lesson topics, lists One to Five in tab order: everything that walks them loops
+// over this table.
 namespace sail_constant {
-extern const TopicList listOne;
-extern const TopicList listTwo;
-extern const TopicList listThree;
-extern const TopicList listFour;
-extern const TopicList listFive;
+extern const std::array<TopicList, 5> lists;
 } // namespace sail_constant

@@ -4,13 +4,16 @@
 
 namespace quiz_pages {
 
-// clang-format off
-//                           name         quiz set                     title        score prefix
-const QuizPageConfig QuizOne{"QuizOne", &quiz_constant::quizOne, "Quiz Eins", "Leichte Fragen"};
-const QuizPageConfig QuizTwo{"QuizTwo", &quiz_constant::quizTwo, "Quiz Zwei", "Schwere Fragen"};
-const QuizPageConfig QuizThree{"QuizThree", &quiz_constant::quizThree, "Quiz Drei",
-                               "Extreme Fragen"};
-const QuizPageConfig QuizFour{"QuizFour", &quiz_constant::quizFour, "Quiz Vier", "Extra Fragen"};
+static_assert(quiz_constant::quizzes.size() == 4, "every quiz of the catalogue has its page below");
 
+// clang-format off
+//                                   name         quiz set                     title        score prefix
+const std::array<QuizPageConfig, 4> all{{
+    {"QuizOne",   &quiz_constant::quizzes[0], "Quiz Eins", "Leichte Fragen"},
+    {"QuizTwo",   &quiz_constant::quizzes[1], "Quiz Zwei", "Schwere Fragen"},
+    {"QuizThree", &quiz_constant::quizzes[2], "Quiz Drei", "Extreme Fragen"},
+    {"QuizFour",  &quiz_constant::quizzes[3], "Quiz Vier", "Extra Fragen"},
+}};
 // clang-format on
+
 } // namespace quiz_pages

@@ -10,29 +10,28 @@ constexpr const char* sail_back = "media/OtherIcons/back_icon.png";
 constexpr const char* engine_forward = "media/OtherIcons/forwarde_icon.png";
 constexpr const char* engine_back = "media/OtherIcons/backe_icon.png";
 constexpr QRect headline{152, 235, 220, 25};
-// "Wind-Steuerbord vor Wind-Backbord" needs the room.
+// "Wind von Steuerbord vor Backbord" needs the room.
 constexpr QRect wide_headline{110, 235, 300, 25};
+
+static_assert(sail_constant::lists.size() == 5 && engine_constant::lists.size() == 5,
+              "every list of the catalogue has its page below");
 } // namespace
 
 // clang-format off
-const TopicPageConfig SailOne{"SailOne", &sail_constant::listOne, sail_forward, sail_back, headline};
-const TopicPageConfig SailTwo{"SailTwo", &sail_constant::listTwo, sail_forward, sail_back, headline};
-const TopicPageConfig SailThree{"SailThree", &sail_constant::listThree, sail_forward, sail_back,
-                                wide_headline};
-const TopicPageConfig SailFour{"SailFour", &sail_constant::listFour, sail_forward, sail_back,
-                               headline};
-const TopicPageConfig SailFive{"SailFive", &sail_constant::listFive, sail_forward, sail_back,
-                               headline};
-const TopicPageConfig EngineOne{"EngineOne", &engine_constant::listOne, engine_forward,
-                                engine_back, headline};
-const TopicPageConfig EngineTwo{"EngineTwo", &engine_constant::listTwo, engine_forward,
-                                engine_back, headline};
-const TopicPageConfig EngineThree{"EngineThree", &engine_constant::listThree, engine_forward,
-                                  engine_back, headline};
-const TopicPageConfig EngineFour{"EngineFour", &engine_constant::listFour, engine_forward,
-                                 engine_back, headline};
-const TopicPageConfig EngineFive{"EngineFive", &engine_constant::listFive, engine_forward,
-                                 engine_back, headline};
+const std::array<TopicPageConfig, 5> sail{{
+    {"SailOne",   &sail_constant::lists[0], sail_forward, sail_back, headline},
+    {"SailTwo",   &sail_constant::lists[1], sail_forward, sail_back, headline},
+    {"SailThree", &sail_constant::lists[2], sail_forward, sail_back, wide_headline},
+    {"SailFour",  &sail_constant::lists[3], sail_forward, sail_back, headline},
+    {"SailFive",  &sail_constant::lists[4], sail_forward, sail_back, headline},
+}};
 
+const std::array<TopicPageConfig, 5> engine{{
+    {"EngineOne",   &engine_constant::lists[0], engine_forward, engine_back, headline},
+    {"EngineTwo",   &engine_constant::lists[1], engine_forward, engine_back, headline},
+    {"EngineThree", &engine_constant::lists[2], engine_forward, engine_back, headline},
+    {"EngineFour",  &engine_constant::lists[3], engine_forward, engine_back, headline},
+    {"EngineFive",  &engine_constant::lists[4], engine_forward, engine_back, headline},
+}};
 // clang-format on
 } // namespace topic_pages

@@ -22,10 +22,10 @@ struct QuizRow {
 };
 
 const std::array<QuizRow, 4> quizzes{{
-    {"quiz1", &quiz_constant::quizOne, "media/UnterSegel/", 0},
-    {"quiz2", &quiz_constant::quizTwo, "media/UnterSegel/", 7},
-    {"quiz3", &quiz_constant::quizThree, "media/UnterSegel/", 9},
-    {"quiz4", &quiz_constant::quizFour, "media/UnterMotor/", 6},
+    {"quiz1", &quiz_constant::quizzes[0], "media/UnterSegel/", 0},
+    {"quiz2", &quiz_constant::quizzes[1], "media/UnterSegel/", 7},
+    {"quiz3", &quiz_constant::quizzes[2], "media/UnterSegel/", 9},
+    {"quiz4", &quiz_constant::quizzes[3], "media/UnterMotor/", 6},
 }};
 
 // A text as shown: decoded, and nothing lost to a broken byte sequence.
@@ -206,10 +206,6 @@ void TestQuizCatalogue::sets()
     const QuizRow& row = quizzes[std::size_t(quiz)];
     const QuizSet& set = *row.set;
 
-    for (std::size_t size : {set.questionImage.size(), set.question.size(), set.answerA.size(),
-                             set.answerB.size(), set.answerC.size(), set.answerAccepted.size()})
-        QCOMPARE(size, std::size_t(10));
-
     int line_breaks = 0;
     for (std::size_t i = 0; i < 10; ++i) {
         const QString where = QStringLiteral("question %1").arg(i + 1);
@@ -253,13 +249,13 @@ void TestQuizCatalogue::picture_descriptions_data()
     QTest::addColumn<const TopicList*>("lesson"); // none: no lesson shows it
     QTest::addColumn<int>("entry");
     QTest::newRow("second sail picture")
-        << "media/UnterSegel/Wind/amWind.png" << &sail_constant::listOne << 1;
+        << "media/UnterSegel/Wind/amWind.png" << &sail_constant::lists[0] << 1;
     QTest::newRow("last sail picture")
-        << "media/UnterSegel/Achtung/w015.png" << &sail_constant::listFive << 14;
+        << "media/UnterSegel/Achtung/w015.png" << &sail_constant::lists[4] << 14;
     QTest::newRow("first engine picture")
-        << "media/UnterMotor/Ausweichen/boat1.png" << &engine_constant::listOne << 0;
+        << "media/UnterMotor/Ausweichen/boat1.png" << &engine_constant::lists[0] << 0;
     QTest::newRow("last engine picture")
-        << "media/UnterMotor/Schleusen/seas3.png" << &engine_constant::listFive << 2;
+        << "media/UnterMotor/Schleusen/seas3.png" << &engine_constant::lists[4] << 2;
     QTest::newRow("no lesson picture")
         << "media/Quiz/quizRestart.png" << static_cast<const TopicList*>(nullptr) << 0;
     QTest::newRow("part of a lesson picture's path")

@@ -40,39 +40,39 @@ void TestTopicCatalogue::lists_data()
     for (int i = 1; i <= 5; ++i)
         bridges << QStringLiteral("bridge%1.png").arg(i);
 
-    QTest::newRow("sail One") << &sail_constant::listOne << 5 << "media/UnterSegel/Wind/"
+    QTest::newRow("sail One") << &sail_constant::lists[0] << 5 << "media/UnterSegel/Wind/"
                               << QStringList{"Im Wind", "Am Wind", "Halber Wind", "Raumer Wind",
                                              "Vor dem Wind"}
                               << QStringList{"imWind.png", "amWind.png", "halbWind.png",
                                              "raumWind.png", "vormWind.png"};
-    QTest::newRow("sail Two") << &sail_constant::listTwo << 6 << "media/UnterSegel/Manoever/"
+    QTest::newRow("sail Two") << &sail_constant::lists[1] << 6 << "media/UnterSegel/Manoever/"
                               << QStringList{"Ablegen (Steg)",   "Die Wende",      "Die Halse",
                                              "Mensch über Bord", "Anlegen (Steg)", "Beidrehen"}
                               << commands;
-    QTest::newRow("sail Three") << &sail_constant::listThree << 4 << "media/UnterSegel/Ausweichen/"
+    QTest::newRow("sail Three") << &sail_constant::lists[2] << 4 << "media/UnterSegel/Ausweichen/"
                                 << QStringList{"Lee vor Luv", "Wind von Steuerbord vor Backbord",
                                                "Wind von Backbord, Luv unklar",
                                                "Überholer hält sich frei"}
                                 << rules;
-    QTest::newRow("sail Four") << &sail_constant::listFour << 3
+    QTest::newRow("sail Four") << &sail_constant::lists[3] << 3
                                << "media/UnterSegel/Positionslichter/"
                                << QStringList{"Lichter und Sichtwinkel",
                                               "Kurs halten: Grün an Grün",
                                               "Gegenkurs: nach Steuerbord"}
                                << lights;
-    QTest::newRow("sail Five") << &sail_constant::listFive << 15 << "media/UnterSegel/Achtung/"
+    QTest::newRow("sail Five") << &sail_constant::lists[4] << 15 << "media/UnterSegel/Achtung/"
                                << QStringList{"Schifffahrtszeichen"} << signs;
-    QTest::newRow("engine One") << &engine_constant::listOne << 3 << "media/UnterMotor/Ausweichen/"
+    QTest::newRow("engine One") << &engine_constant::lists[0] << 3 << "media/UnterMotor/Ausweichen/"
                                 << QStringList{"Ausweichregel"} << boats;
-    QTest::newRow("engine Two") << &engine_constant::listTwo << 10
+    QTest::newRow("engine Two") << &engine_constant::lists[1] << 10
                                 << "media/UnterMotor/Berufsschiffe/"
                                 << QStringList{"Berufsschiffe (nachts)"} << ships;
-    QTest::newRow("engine Three") << &engine_constant::listThree << 11
+    QTest::newRow("engine Three") << &engine_constant::lists[2] << 11
                                   << "media/UnterMotor/TagNacht/"
                                   << QStringList{"Tag- & Nachtsignale"} << tagnacht;
-    QTest::newRow("engine Four") << &engine_constant::listFour << 5 << "media/UnterMotor/Bruecke/"
+    QTest::newRow("engine Four") << &engine_constant::lists[3] << 5 << "media/UnterMotor/Bruecke/"
                                  << QStringList{"Brücken/Wehre"} << bridges;
-    QTest::newRow("engine Five") << &engine_constant::listFive << 3 << "media/UnterMotor/Schleusen/"
+    QTest::newRow("engine Five") << &engine_constant::lists[4] << 3 << "media/UnterMotor/Schleusen/"
                                  << QStringList{"Schleusen"} << locks;
 }
 
@@ -83,10 +83,7 @@ void TestTopicCatalogue::lists()
     QFETCH(QString, folder);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, files);
-    QCOMPARE(int(list->image.size()), entries);
-    QCOMPARE(int(list->title.size()), entries);
-    QCOMPARE(int(list->describe.size()), entries);
-    QCOMPARE(int(list->image_describe.size()), entries);
+    QCOMPARE(int(list->size()), entries);
     for (int i = 0; i < entries; ++i) {
         const auto at = std::size_t(i);
         QCOMPARE(QString::fromUtf8(list->image[at]), folder + files[i]);
@@ -110,9 +107,9 @@ void TestTopicCatalogue::lists()
 void TestTopicCatalogue::sign_codes_stay_whole_data()
 {
     QTest::addColumn<const TopicList*>("list");
-    QTest::newRow("sail Five") << &sail_constant::listFive;
-    QTest::newRow("engine Three") << &engine_constant::listThree;
-    QTest::newRow("engine Four") << &engine_constant::listFour;
+    QTest::newRow("sail Five") << &sail_constant::lists[4];
+    QTest::newRow("engine Three") << &engine_constant::lists[2];
+    QTest::newRow("engine Four") << &engine_constant::lists[3];
 }
 
 // A sign code such as "E.11" or "A.5.1" is read as one word: a justified

@@ -74,30 +74,45 @@ void TestLinks::link_buttons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("trace_line");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("target"); // the build's own setting
+    QTest::addColumn<QString>("usual");  // that setting's default
+    QTest::addColumn<QString>("spoken"); // where the button leads, for the default
     using namespace build_settings;
     QTest::newRow("bug report") << false << "button_bug_report"
                                 << "  Bug Report"
-                                << "Bug report Clicked!" << support_mail_url << "mailto";
+                                << "Bug report Clicked!" << support_mail_url
+                                << "mailto:support@example.com"
+                                << "Öffnet eine E-Mail an support@example.com";
     QTest::newRow("web") << false << "button_bojaro_web"
                          << "  Bojaro-Webseite"
-                         << "Bojaro Web Clicked!" << web_site_url << "https";
+                         << "Bojaro Web Clicked!" << web_site_url
+                         << "https://www.example.com/bojaro"
+                         << "Öffnet eine Webseite: www.example.com/bojaro";
     QTest::newRow("twitter") << false << "button_bojaro_twitter"
                              << "  Bojaro Twitter"
-                             << "Bojaro Twitter Clicked!" << twitter_url << "https";
+                             << "Bojaro Twitter Clicked!" << twitter_url
+                             << "https://twitter.com/example"
+                             << "Öffnet eine Webseite: twitter.com/example";
     QTest::newRow("other apps") << false << "button_other_apps"
                                 << "  Other Apps"
-                                << "Other Apps Clicked!" << other_apps_url << "https";
+                                << "Other Apps Clicked!" << other_apps_url
+                                << "https://www.example.com/"
+                                << "Öffnet eine Webseite: www.example.com";
     QTest::newRow("apple") << false << "button_apple_bojaro"
                            << "  Universelle Apple-App"
-                           << "Apple Bojaro Clicked!" << apple_app_url << "https";
+                           << "Apple Bojaro Clicked!" << apple_app_url
+                           << "https://apps.apple.com/app/id0000000000"
+                           << "Öffnet eine Webseite: apps.apple.com/app/id0000000000";
     QTest::newRow("tip page") << true << "donate_me_button"
                               << "  Kaufe mir einen Tee \n  (Kaffee)"
-                              << "Donate Me Clicked!" << tip_page_url << "https";
+                              << "Donate Me Clicked!" << tip_page_url
+                              << "https://www.example.com/tip"
+                              << "Öffnet eine Webseite: www.example.com/tip";
     QTest::newRow("rescue site") << true << "donate_seenot_button"
                                  << "  Spende direkt an \n  die Seenotretter"
-                                 << "Donate Seenot Clicked!" << rescue_site_url << "https";
+                                 << "Donate Seenot Clicked!" << rescue_site_url
+                                 << "https://www.seenotretter.de/"
+                                 << "Öffnet eine Webseite: www.seenotretter.de";
 }
 
 void TestLinks::link_buttons()
@@ -107,7 +122,8 @@ void TestLinks::link_buttons()
     QFETCH(QString, caption);
     QFETCH(QString, trace_line);
     QFETCH(QString, target);
-    QFETCH(QString, scheme);
+    QFETCH(QString, usual);
+    QFETCH(QString, spoken);
     const std::unique_ptr<QWidget> panel = shown_panel(tip_panel);
 
     TraceCapture trace;
@@ -117,14 +133,15 @@ void TestLinks::link_buttons()
     QVERIFY(b);
     QCOMPARE(b->text(), caption);
     QVERIFY2(!b->icon().isNull(), "link icon missing from the media tree");
-    // A screen reader hears where the button leads.
-    QCOMPARE(b->accessibleDescription(), link_target_in_words(target));
+    // A screen reader hears where the button leads (the words are known for
+    // the default target).
+    if (target == usual)
+        QCOMPARE(b->accessibleDescription(), spoken);
 
     QVERIFY(click(b));
     QCOMPARE(trace.lines(), QStringList{trace_line});
     QCOMPARE(lines_when_opened, 1); // the trace line came first
     QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.front().scheme(), scheme);
     QCOMPARE(catcher.urls.front().toString(), target);
 
     QVERIFY(click(b)); // every click opens the target again

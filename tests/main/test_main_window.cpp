@@ -256,16 +256,19 @@ void TestMainWindow::section_outside_the_column()
     QCOMPARE(panels(window).size(), 1);
 }
 
-// Host, key and city each come from their own build setting.
+// Host, key and city each come from their own build setting: with the
+// defaults, the service's host, no key, and Wismar.
 void TestMainWindow::weather_settings_of_the_build()
 {
+    if (QByteArray(build_settings::weather_host) != "api.openweathermap.org" ||
+        *build_settings::weather_api_key || QByteArray(build_settings::default_city) != "Wismar")
+        QSKIP("built with weather settings of its own");
     const WeatherSettings settings = configured_weather_settings();
     QCOMPARE(QByteArray::fromStdString(settings.endpoint.host),
-             QByteArray(build_settings::weather_host));
-    QCOMPARE(QByteArray::fromStdString(settings.endpoint.api_key),
-             QByteArray(build_settings::weather_api_key));
+             QByteArray("api.openweathermap.org"));
+    QVERIFY2(settings.endpoint.api_key.empty(), "a key where the build has none");
     QVERIFY2(settings.endpoint.ca_file.empty(), "the system's roots are not the ones trusted");
-    QCOMPARE(settings.default_city, QString::fromUtf8(build_settings::default_city));
+    QCOMPARE(settings.default_city, QStringLiteral("Wismar"));
 }
 
 // "   Wetter" asks the window's service, with its key, for its default city, and

@@ -8,13 +8,13 @@
 
 // clang-format off
 const std::array<QuizKey, 4> quiz_keys{{
-    {"quiz1", &quiz_constant::quizOne,   "Quiz Eins", "Leichte Fragen",
+    {"quiz1", &quiz_constant::quizzes[0], "Quiz Eins", "Leichte Fragen",
      {"A", "A", "A", "C", "C", "C", "C", "B",  "B", "B"}},
-    {"quiz2", &quiz_constant::quizTwo,   "Quiz Zwei", "Schwere Fragen",
+    {"quiz2", &quiz_constant::quizzes[1], "Quiz Zwei", "Schwere Fragen",
      {"B", "A", "A", "C", "B", "C", "A", "AC", "B", "A"}},
-    {"quiz3", &quiz_constant::quizThree, "Quiz Drei", "Extreme Fragen",
+    {"quiz3", &quiz_constant::quizzes[2], "Quiz Drei", "Extreme Fragen",
      {"B", "A", "A", "C", "C", "A", "B", "A",  "B", "A"}},
-    {"quiz4", &quiz_constant::quizFour,  "Quiz Vier", "Extra Fragen",
+    {"quiz4", &quiz_constant::quizzes[3], "Quiz Vier", "Extra Fragen",
      {"A", "A", "A", "C", "C", "C", "C", "B",  "B", "B"}},
 }};
 // clang-format on

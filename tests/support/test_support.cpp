@@ -92,19 +92,16 @@ bool same_icon(const QIcon& a, const QIcon& b, QSize size)
 void add_topic_page_rows()
 {
     QTest::addColumn<const TopicPageConfig*>("config");
-    using namespace topic_pages;
-    for (const TopicPageConfig* config :
-         {&SailOne, &SailTwo, &SailThree, &SailFour, &SailFive, &EngineOne, &EngineTwo,
-          &EngineThree, &EngineFour, &EngineFive})
-        QTest::newRow(config->name) << config;
+    for (const auto* section : {&topic_pages::sail, &topic_pages::engine})
+        for (const TopicPageConfig& config : *section)
+            QTest::newRow(config.name) << &config;
 }
 
 void add_quiz_page_rows()
 {
     QTest::addColumn<const QuizPageConfig*>("config");
-    using namespace quiz_pages;
-    for (const QuizPageConfig* config : {&QuizOne, &QuizTwo, &QuizThree, &QuizFour})
-        QTest::newRow(config->name) << config;
+    for (const QuizPageConfig& config : quiz_pages::all)
+        QTest::newRow(config.name) << &config;
 }
 
 void for_each_section_page(MainWindow& window, const std::function<void(QWidget* page)>& visit)

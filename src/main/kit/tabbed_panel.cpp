@@ -15,8 +15,9 @@ constexpr QSize tab_size{120, 40};
 } // namespace
 
 TabbedPanel::TabbedPanel(QWidget* parent, const char* name, const char* frame_colour,
-                         std::span<const TabSpec> tabs)
-    : FramedPanel(parent, name, frame_colour), tabs_(tabs), page_(page_area)
+                         std::span<const TabSpec> tabs, PageBuilder build_page)
+    : FramedPanel(parent, name, frame_colour), tabs_(tabs), build_page_(build_page),
+      page_(page_area)
 {
     const QString tab_sheet = style::tab_button();
     auto* row = new AccessibleGroup(this, "tab_list", QAccessible::PageTabList);
@@ -65,7 +66,7 @@ QPushButton* TabbedPanel::tab(int index) const
 // the tab buttons move behind the last widget of the page that takes the focus.
 void TabbedPanel::show_page(int index)
 {
-    QWidget* page = tabs_[std::size_t(index)].build_page(this);
+    QWidget* page = build_page_(this, std::size_t(index));
     page_.replace(page);
     QWidget* before = nullptr;
     for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain())

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-// One tab of a tabbed panel: the button and the page it builds.
+// One tab button of a tabbed panel.
 struct TabSpec {
     const char* object_name; // e.g. "button_wind"
     const char* caption;
@@ -18,14 +18,16 @@ struct TabSpec {
     const char* icon; // media paths
     const char* active_icon;
     const char* trace; // written first on every click
-    QWidget* (*build_page)(QWidget* parent);
 };
 
-// The page builder of a tab whose page is a `Page` over `config`, as in
-// build_page<TopicPage, topic_pages::SailOne>.
-template <typename Page, const auto& config> QWidget* build_page(QWidget* parent)
+// Builds the page of tab `tab` into `parent`.
+using PageBuilder = QWidget* (*)(QWidget* parent, std::size_t tab);
+
+// The page builder of a panel whose tab i shows a `Page` over row i of the
+// table `configs`, as in pages_of<TopicPage, topic_pages::sail>.
+template <typename Page, const auto& configs> QWidget* pages_of(QWidget* parent, std::size_t tab)
 {
-    return new Page(parent, config);
+    return new Page(parent, configs[tab]);
 }
 
 // A framed section panel with a row of tab buttons along its bottom edge and
@@ -35,8 +37,9 @@ template <typename Page, const auto& config> QWidget* build_page(QWidget* parent
 class TabbedPanel : public FramedPanel, public Spoken {
     Q_OBJECT
 public:
+    // Tab i of `tabs` shows the page `build_page` makes for i.
     TabbedPanel(QWidget* parent, const char* name, const char* frame_colour,
-                std::span<const TabSpec> tabs);
+                std::span<const TabSpec> tabs, PageBuilder build_page);
 
     // What a click on tab `index` does: trace line, icons, a new page. An index
     // outside the row is refused with a warning, and nothing changes.
@@ -54,6 +57,7 @@ private:
     void show_page(int index);
 
     std::span<const TabSpec> tabs_;
+    const PageBuilder build_page_;
     std::vector<SelectableButton*> buttons_;
     int active_ = 0;
     WidgetSlot page_;

@@ -18,10 +18,10 @@ namespace {
 // that a click traces first.
 QStringList* traced_before_page = nullptr;
 
-template <int Tab> QWidget* build_page(QWidget* parent)
+QWidget* build_page(QWidget* parent, std::size_t tab)
 {
-    auto* page = new QLabel(QStringLiteral("page %1").arg(Tab), parent);
-    page->setObjectName(QStringLiteral("page%1").arg(Tab));
+    auto* page = new QLabel(QStringLiteral("page %1").arg(tab + 1), parent);
+    page->setObjectName(QStringLiteral("page%1").arg(tab + 1));
     if (traced_before_page)
         traced_before_page->append(page->objectName());
     return page;
@@ -30,17 +30,15 @@ template <int Tab> QWidget* build_page(QWidget* parent)
 // x positions that overlap as the real rows do: each tab starts inside its
 // left neighbour's 120 pixels.
 const std::array<TabSpec, 3> tabs{{
-    {"tab_one", "Eins", 10, "media/test/one.png", "media/test/one_active.png", "One Clicked!",
-     build_page<1>},
-    {"tab_two", "Zwei", 118, "media/test/two.png", "media/test/two_active.png", "Two Clicked!",
-     build_page<2>},
+    {"tab_one", "Eins", 10, "media/test/one.png", "media/test/one_active.png", "One Clicked!"},
+    {"tab_two", "Zwei", 118, "media/test/two.png", "media/test/two_active.png", "Two Clicked!"},
     {"tab_three", "Drei", 224, "media/test/three.png", "media/test/three_active.png",
-     "Three Clicked!", build_page<3>},
+     "Three Clicked!"},
 }};
 
 class Panel : public TabbedPanel {
 public:
-    Panel() : TabbedPanel(nullptr, "Panel", "#EB3B5A", tabs) {}
+    Panel() : TabbedPanel(nullptr, "Panel", "#EB3B5A", tabs, build_page) {}
 };
 
 // Which tab shows its active icon; -1 when not exactly one does, or another

@@ -57,8 +57,8 @@ private slots:
 void TestQuizRun::start()
 {
     TraceCapture trace;
-    const QuizRun run(quiz_constant::quizThree);
-    QCOMPARE(run.set().question.data(), quiz_constant::quizThree.question.data());
+    const QuizRun run(quiz_constant::quizzes[2]);
+    QCOMPARE(run.set().question.data(), quiz_constant::quizzes[2].question.data());
     QCOMPARE(run.screen(), Screen::Asking);
     QCOMPARE(run.num_index(), 0);
     QCOMPARE(run.answer_index(), 0);
@@ -159,7 +159,7 @@ void TestQuizRun::nothing_off_the_question()
 {
     QFETCH(Screen, screen);
     TraceCapture trace;
-    QuizRun run(quiz_constant::quizTwo);
+    QuizRun run(quiz_constant::quizzes[1]);
     switch (screen) {
     case Screen::Answered:
         // Question 8 takes A and C: neither may count a second time.
@@ -192,7 +192,7 @@ void TestQuizRun::nothing_off_the_question()
 void TestQuizRun::question_waits_for_its_answer()
 {
     TraceCapture trace;
-    QuizRun run(quiz_constant::quizFour);
+    QuizRun run(quiz_constant::quizzes[3]);
     for (int round = 0; round < 2; ++round) {
         trace.take();
         QVERIFY(!run.go_on());
