@@ -47,7 +47,7 @@ execute_process(
         -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1
         -dict=${SOURCE_DIR}/fuzz/weather_answer.dict
         -artifact_prefix=${BUILD_DIR}/
-        "${work}" "${SOURCE_DIR}/fuzz/corpus/weather_answer"
+        "${work}" "${SOURCE_DIR}/tests/support/weather_answers"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the fuzz target found a failing input; see ${BUILD_DIR}/crash-* and the log above")

@@ -36,18 +36,6 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
-// Presses Tab until `name` has the focus; false when it never comes.
-[[nodiscard]] bool tab_to(const char* name)
-{
-    for (int i = 0; i < 40; ++i) {
-        if (focused_name() == QLatin1String(name))
-            return true;
-        press(Qt::Key_Tab);
-    }
-    qWarning("tab_to: %s never took the focus", name);
-    return false;
-}
-
 QuizPage* quiz_page(const MainWindow& window)
 {
     auto* panel = qobject_cast<TabbedPanel*>(window.panel());

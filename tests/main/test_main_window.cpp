@@ -16,7 +16,6 @@
 #include <memory>
 
 namespace {
-const QRegularExpression date_line(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"));
 
 // Everything in the window but the section buttons and their list: the panels.
 QList<QWidget*> panels(const MainWindow& window)
@@ -355,7 +354,7 @@ void TestMainWindow::section_pressed_during_a_lookup()
     QStringList written;
     const QStringList traced = trace.take();
     for (qsizetype i = 0; i < traced.size(); ++i) {
-        if (date_line.match(traced[i]).hasMatch()) {
+        if (is_date_line(traced[i])) {
             written << QStringLiteral("date");
         } else if (traced[i].startsWith(QLatin1String("{\"cod\":\"404\""))) {
             written << QStringLiteral("failed");

@@ -39,14 +39,8 @@ void walk_tabs(TabbedPanel* panel)
         panel->select(t);
         if (auto* page = qobject_cast<TopicPage*>(panel->page()))
             walk_lesson(*page, [](std::size_t) {});
-        if (auto* quiz = qobject_cast<QuizPage*>(panel->page())) {
-            // Ten questions, the end screen, the restart screen.
-            for (int q = 0; q < 10; ++q) {
-                quiz->answer(Option::A);
-                quiz->check_answer();
-            }
-            quiz->check_answer();
-        }
+        if (auto* quiz = qobject_cast<QuizPage*>(panel->page()))
+            walk_quiz(*quiz, [](const QuizRun&) {});
     }
 }
 } // namespace
@@ -77,7 +71,7 @@ void TestMediaTree::initTestCase()
     prepare_application();
     MainWindow window;
     window.show();
-    for (int section : {0, 1, 2, 4, 5}) {
+    for (int section : sections_without_weather) {
         window.show_section(section);
         if (auto* panel = qobject_cast<TabbedPanel*>(window.panel()))
             walk_tabs(panel);

@@ -2,48 +2,40 @@
 
 #include "weather_part/core/weather_answer.h"
 
+#include <QFile>
+
 #include <array>
 
 namespace {
-QByteArray weather(int id)
-{
-    return R"([{"id":)" + QByteArray::number(id) +
-           R"(,"main":"Clouds","description":"Wolken","icon":"04d"}])";
-}
-
-// 1700028000 is 2023-11-15 07:00:00 in Berlin, 1700058000 is 15:20:00.
-QByteArray answer(const char* name, const QByteArray& conditions, const char* speed, int degree)
-{
-    return QByteArray(R"({"coord":{"lon":11.46,"lat":53.89},"weather":)") + conditions +
-           R"(,"base":"stations",)"
-           R"("main":{"temp":14.83,"feels_like":14.1,"pressure":1012,"humidity":71},)"
-           R"("visibility":10000,"wind":{"speed":)" +
-           speed + R"(,"deg":)" + QByteArray::number(degree) +
-           R"(},"clouds":{"all":75},"dt":1700031600,"sys":{"type":2,"country":"DE",)"
-           R"("sunrise":1700028000,"sunset":1700058000},"timezone":3600,"id":2810188,)"
-           R"("name":")" +
-           name + R"(","cod":200})";
-}
-
+// The answers the stand-in gives, by city, from the set of answer bodies the
+// tests, the benchmark and the fuzzer share.
 struct Canned {
     QLatin1String city; // lower case
-    QByteArray body;
+    const char* file;
 };
+constexpr std::array<Canned, 4> canned{{
+    {QLatin1String("wismar"), "wismar_clear_sky.json"},
+    {QLatin1String("rostock"), "rostock_overcast.json"},
+    {QLatin1String("notjson"), "bad_gateway.html"},
+    {QLatin1String("emptyweather"), "empty_weather.json"},
+}};
+
+QByteArray answer_body(const char* file)
+{
+    QFile body(QStringLiteral(BOJARO_WEATHER_ANSWERS "/") + QLatin1String(file));
+    if (!body.open(QIODevice::ReadOnly))
+        qFatal("no weather answer %s", file);
+    return body.readAll();
+}
 } // namespace
 
 QByteArray FakeWeather::body_for(const QString& city)
 {
-    static const std::array<Canned, 4> canned{{
-        {QLatin1String("wismar"), answer("Wismar", weather(800), "4.12", 250)},
-        {QLatin1String("rostock"), answer("Rostock", weather(803), "7.5", 80)},
-        {QLatin1String("notjson"), "<html><body>Bad Gateway</body></html>"},
-        {QLatin1String("emptyweather"), answer("Leerstadt", "[]", "4.12", 250)},
-    }};
     const QString key = city.toLower();
     for (const Canned& row : canned)
         if (key == row.city)
-            return row.body;
-    return R"({"cod":"404","message":"city not found"})";
+            return answer_body(row.file);
+    return answer_body("error_city_not_found.json");
 }
 
 WeatherLookup FakeWeather::lookup()

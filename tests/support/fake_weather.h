@@ -9,8 +9,9 @@
 #include <vector>
 
 // The weather service as the panel sees it, without a network: a few cities
-// answer with canned bodies that go through the real answer decoder (so the
-// trace lines and reports are the real ones), and every call is recorded.
+// answer with bodies of tests/support/weather_answers/ that go through the real
+// answer decoder (so the trace lines and reports are the real ones), and every
+// call is recorded.
 //   "Wismar"        clear sky, 14.83 degrees, 1012 hPa, 4.12 m/s from 250 degrees
 //   "rostock"       the service's spelling "Rostock", overcast, 7.5 m/s from 80 degrees
 //   "notjson"       a body that is no JSON

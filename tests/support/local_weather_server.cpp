@@ -37,7 +37,9 @@ LocalWeatherServer::LocalWeatherServer()
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(BOJARO_TEST_PYTHON),
                    {QStringLiteral(BOJARO_WEATHER_SERVER_SCRIPT), QStringLiteral("--dir"),
-                    dir_.path(), QStringLiteral("--hold"), QString::number(hold_seconds)});
+                    dir_.path(), QStringLiteral("--answers"),
+                    QStringLiteral(BOJARO_WEATHER_ANSWERS), QStringLiteral("--hold"),
+                    QString::number(hold_seconds)});
     QByteArray line;
     if (!process_.waitForStarted(start_wait_ms) || !read_line(process_, line)) {
         error_ = QStringLiteral("the weather test server did not start: ") + process_.errorString();

@@ -8,6 +8,7 @@
 #include "topic_browser/topic_page.h"
 #include "topic_browser/topic_pages.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -75,6 +76,43 @@ std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t en
     }
 }
 
+void walk_quiz(QuizPage& page, const std::function<void(const QuizRun& run)>& visit, Option option)
+{
+    using Screen = QuizRun::Screen;
+    const auto stop = [&](Screen expected) {
+        [&] { QCOMPARE(int(page.run().screen()), int(expected)); }();
+        if (!QTest::currentTestFailed())
+            visit(page.run());
+        return !QTest::currentTestFailed();
+    };
+    for (std::size_t q = 0; q < QuizSet::size(); ++q) {
+        if (q > 0)
+            page.check_answer();
+        if (!stop(Screen::Asking))
+            return;
+        page.answer(option);
+        if (!stop(Screen::Answered))
+            return;
+    }
+    page.check_answer();
+    if (!stop(Screen::Finished))
+        return;
+    page.check_answer();
+    stop(Screen::Restarted);
+}
+
+bool tab_to(const char* name)
+{
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() &&
+            QApplication::focusWidget()->objectName() == QLatin1String(name))
+            return true;
+    }
+    qWarning("tab_to: %s never took the focus", name);
+    return false;
+}
+
 TopicPageConfig fixture_page(const char* name, const TopicList* list)
 {
     return {name,
@@ -106,7 +144,7 @@ void add_quiz_page_rows()
 
 void for_each_section_page(MainWindow& window, const std::function<void(QWidget* page)>& visit)
 {
-    for (int section : {0, 1, 2, 4, 5}) {
+    for (int section : sections_without_weather) {
         window.show_section(section);
         auto* tabs = qobject_cast<TabbedPanel*>(window.panel());
         if (!tabs) {

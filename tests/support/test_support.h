@@ -2,6 +2,7 @@
 
 #include "checked.h"
 #include "main/main_window.h"
+#include "quiz_parts/quiz_page.h"
 #include "topic_browser/topic_page.h"
 #include "trace_capture.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 
@@ -22,6 +24,11 @@ enum SectionIndex : int {
     settings_section,
     tip_section
 };
+inline constexpr int section_count = tip_section + 1;
+// Every section but the weather, which asks a service: top to bottom.
+inline constexpr std::array<SectionIndex, 5> sections_without_weather{
+    sail_section, engine_section, quiz_section, settings_section, tip_section};
+
 // The colour of a section as the look gives it, written out here once rather
 // than read back from the style module the widgets use.
 QColor section_colour(int section);
@@ -64,6 +71,15 @@ void for_each_section_page(MainWindow& window, const std::function<void(QWidget*
 // at the first entry where `visit`, or the step to it, failed a check.
 std::size_t walk_lesson(TopicPage& page, const std::function<void(std::size_t entry)>& visit);
 
+// Plays a quiz page from its first question through the end screen to the
+// restart screen, answering every question with `option`, and calls `visit`
+// at each of the 22 stops on the way: every question as it is asked and once
+// it is answered, then the end screen and the restart screen (the run says
+// which). Run it through CHECKED(): it stops at the first stop where `visit`,
+// or the step to it, failed a check.
+void walk_quiz(QuizPage& page, const std::function<void(const QuizRun& run)>& visit,
+               Option option = Option::A);
+
 // The configuration of a lesson page over a list of a test's own, with the sail
 // pages' arrows and headline rectangle.
 TopicPageConfig fixture_page(const char* name, const TopicList* list);
@@ -83,6 +99,12 @@ QString shown_text(const QWidget* widget);
 // corner shows what lies beneath (the widget's own grab fills the corners
 // with its background).
 QColor drawn_at(QWidget* widget, QPoint point);
+
+// Presses Tab, as a learner does, until the widget named `name` holds the
+// keyboard focus: at least once, so that the window knows the keyboard moved
+// the focus (and draws its ring), and at most once around any window of ours.
+// False, saying so, when the focus never comes.
+[[nodiscard]] bool tab_to(const char* name);
 
 // The main window shown and active, so that its widgets can hold the keyboard
 // focus; `active` says whether it became so.

@@ -2,6 +2,15 @@
 
 #include "main/core/trace.h"
 
+#include <QRegularExpression>
+
+bool is_date_line(const QString& line)
+{
+    static const QRegularExpression date_time(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"));
+    return date_time.match(line).hasMatch();
+}
+
 TraceCapture::TraceCapture() : lines_(std::make_shared<QStringList>())
 {
     auto lines = lines_;

@@ -55,38 +55,20 @@ import urllib.parse
 STOPPING = threading.Event()
 HOLD_SECONDS = 60.0
 
-SUNRISE = 1700028000  # 2023-11-15 07:00:00 in Berlin
-SUNSET = 1700058000  # 15:20:00
+ANSWERS = None  # the folder of answer bodies the tests share (--answers)
 
 
-def answer(name, weather_ids, **extra):
-    body = {
-        "coord": {"lon": 11.46, "lat": 53.89},
-        "weather": [
-            {"id": i, "main": "Clouds", "description": "Wolken", "icon": "04d"}
-            for i in weather_ids
-        ],
-        "base": "stations",
-        "main": {
-            "temp": 14.83,
-            "feels_like": 14.1,
-            "temp_min": 13.9,
-            "temp_max": 15.6,
-            "pressure": 1012,
-            "humidity": 71,
-        },
-        "visibility": 10000,
-        "wind": {"speed": 4.12, "deg": 250},
-        "clouds": {"all": 75},
-        "dt": SUNRISE + 3600,
-        "sys": {"type": 2, "id": 2003870, "country": "DE", "sunrise": SUNRISE, "sunset": SUNSET},
-        "timezone": 3600,
-        "id": 2810188,
-        "name": name,
-        "cod": 200,
-    }
-    body.update(extra)
-    return json.dumps(body).encode()
+def body(name):
+    with open(os.path.join(ANSWERS, name), "rb") as f:
+        return f.read()
+
+
+def answer(name, **extra):
+    """The home city's clear-sky answer, under another name and with extra fields."""
+    fields = json.loads(body("wismar_clear_sky.json"))
+    fields["name"] = name
+    fields.update(extra)
+    return json.dumps(fields).encode()
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -121,19 +103,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
         sized = re.fullmatch(r"(un)?sized(\d+)", key)
         hops = re.fullmatch(r"hops(\d+)", key)
         if key == home.lower():
-            self.send_body(200, answer(home, [800]))
+            self.send_body(200, answer(home))
         elif key == "rostock":
-            self.send_body(200, answer("Rostock", [803], wind={"speed": 7.5, "deg": 80}))
+            self.send_body(200, body("rostock_overcast.json"))
         elif key.strip().startswith("echo"):
-            self.send_body(200, answer(query, [800]))
+            self.send_body(200, answer(query))
         elif key == "teapot":
-            self.send_body(404, answer("Teekanne", [804]))
+            self.send_body(404, body("teapot_overcast.json"))
         elif key == "twoweather":
-            self.send_body(200, answer("Nebelstadt", [500, 701]))
+            self.send_body(200, body("fog_after_rain.json"))
         elif key == "emptyweather":
-            self.send_body(200, answer("Leerstadt", []))
+            self.send_body(200, body("empty_weather.json"))
         elif key == "notjson":
-            self.send_body(502, b"<html><body>Bad Gateway</body></html>", "text/html")
+            self.send_body(502, body("bad_gateway.html"), "text/html")
         elif key == "silent":
             STOPPING.wait(HOLD_SECONDS)
             self.close_connection = True
@@ -149,34 +131,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 pass
         elif key == "oversize":
             padding = " " * (1 << 20)
-            self.send_body(200, answer("Gross", [800], padding=padding))
+            self.send_body(200, answer("Gross", padding=padding))
         elif key == "unannounced":
             self.send_response(200)
             self.send_header("Content-Type", "application/json")
             self.end_headers()
             try:
-                self.wfile.write(answer("Gross", [800], padding=" " * (1 << 20)))
+                self.wfile.write(answer("Gross", padding=" " * (1 << 20)))
             except OSError:
                 pass
         elif sized:
-            body = answer("Genau", [800], padding="")
-            body = answer("Genau", [800], padding=" " * (int(sized[2]) - len(body)))
+            sized_body = answer("Genau", padding="")
+            sized_body = answer("Genau", padding=" " * (int(sized[2]) - len(sized_body)))
             if sized[1]:
                 self.send_response(200)
                 self.send_header("Content-Type", "application/json")
                 self.end_headers()
                 try:
-                    self.wfile.write(body)
+                    self.wfile.write(sized_body)
                 except OSError:
                     pass
             else:
-                self.send_body(200, body)
+                self.send_body(200, sized_body)
         elif hops and int(hops[1]) > 0:
             following = "q=hops%d" % (int(hops[1]) - 1)
             self.redirect("https", "127.0.0.1",
                           query.replace("q=" + urllib.parse.quote(city), following))
         elif hops:
-            self.send_body(200, answer("Rostock", [803], wind={"speed": 7.5, "deg": 80}))
+            self.send_body(200, body("rostock_overcast.json"))
         elif key == "deep":
             self.send_body(200, b"[" * 30000 + b"]" * 30000)
         elif key in ("moved", "elsewhere", "downgrade", "otherport", "loop"):
@@ -192,7 +174,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             else:
                 self.redirect("https", "127.0.0.1", query)
         else:
-            self.send_body(404, b'{"cod":"404","message":"city not found"}')
+            self.send_body(404, body("error_city_not_found.json"))
 
 
 class TlsServer(http.server.ThreadingHTTPServer):
@@ -264,13 +246,15 @@ def serve(context, home):
 
 
 def main():
-    global HOLD_SECONDS
+    global HOLD_SECONDS, ANSWERS
     parser = argparse.ArgumentParser()
     parser.add_argument("--dir", required=True)
+    parser.add_argument("--answers", required=True, help="folder of the answer bodies")
     parser.add_argument("--home", default="Wismar")
     parser.add_argument("--hold", type=float, default=60.0)
     parser.add_argument("--lifetime", type=float, default=900.0)
     args = parser.parse_args()
+    ANSWERS = args.answers
     HOLD_SECONDS = args.hold
 
     test_ca = make_ca(args.dir, "test-ca")

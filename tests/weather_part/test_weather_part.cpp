@@ -17,7 +17,6 @@ using std::chrono::steady_clock;
 
 namespace {
 
-const QRegularExpression date_line(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"));
 const QString home = QStringLiteral("Wismar");
 
 template <typename T> T* child(const QWidget& panel, const char* name)
@@ -222,7 +221,7 @@ void TestWeatherPart::construction()
     panel.show();
 
     QStringList lines = trace.take();
-    QVERIFY2(date_line.match(lines.value(0)).hasMatch(), qPrintable(lines.value(0)));
+    QVERIFY2(is_date_line(lines.value(0)), qPrintable(lines.value(0)));
     QVERIFY2(home_lookup(lines.mid(1)), qPrintable(lines.join(u'\n')));
     QCOMPARE(weather.calls().size(), std::size_t(1));
     QCOMPARE(weather.calls()[0].city, home);
@@ -261,7 +260,7 @@ void TestWeatherPart::search_with_lower_case_city()
 
     const QStringList lines = trace.lines();
     QCOMPARE(lines.size(), 4);
-    QVERIFY(date_line.match(lines[0]).hasMatch());
+    QVERIFY(is_date_line(lines[0]));
     QVERIFY(lines[1].contains(QLatin1String("\"name\":\"Rostock\"")));
     QCOMPARE(lines[2], QStringLiteral("803"));
     QCOMPARE(label(panel, "label_city_name")->text(), QStringLiteral("Rostock"));
@@ -305,7 +304,7 @@ void TestWeatherPart::search_falls_back()
     const steady_clock::time_point after = steady_clock::now();
     const QStringList lines = trace.lines();
     QCOMPARE(lines.size(), 1 + failed_lines + 3);
-    QVERIFY(date_line.match(lines[0]).hasMatch());
+    QVERIFY(is_date_line(lines[0]));
     QVERIFY(home_lookup(lines.mid(1 + failed_lines)));
     QCOMPARE(child<QLineEdit>(panel, "textbox")->text(), home);
     QCOMPARE(label(panel, "label_city_name")->text(), home);
@@ -341,7 +340,7 @@ void TestWeatherPart::return_searches_as_the_button_does()
     QTest::keyClick(box, Qt::Key_Return);
     const QStringList by_key = trace.lines();
     QCOMPARE(by_key.size(), 4);
-    QVERIFY(date_line.match(by_key[0]).hasMatch());
+    QVERIFY(is_date_line(by_key[0]));
     QCOMPARE(by_key.mid(1), by_click.mid(1));
     QCOMPARE(weather.calls().size(), std::size_t(3));
     QCOMPARE(label(panel, "label_city_name")->text(), QStringLiteral("Rostock"));
@@ -357,7 +356,7 @@ void TestWeatherPart::offline_construction_shows_notice_only()
 
     const QStringList lines = trace.lines();
     QCOMPARE(lines.size(), 1);
-    QVERIFY(date_line.match(lines[0]).hasMatch());
+    QVERIFY(is_date_line(lines[0]));
     const QList<QWidget*> widgets = panel.findChildren<QWidget*>();
     QCOMPARE(widgets.size(), 1);
     auto* notice = label(panel, "label_alert");

@@ -85,7 +85,7 @@ QList<int> selected(const QList<QAbstractButton*>& buttons)
 QList<QAbstractButton*> section_buttons(const MainWindow& window)
 {
     QList<QAbstractButton*> out;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < section_count; ++i)
         out << window.section_button(i);
     return out;
 }
@@ -156,7 +156,7 @@ void TestAccessibility::every_section_and_tab()
     window.show();
     QCOMPARE(badly_named(&window), QStringList());
     QCOMPARE(spoken_name(window.section_button(0)), QStringLiteral("Unter Segel"));
-    for (int section : {0, 1, 2, 4, 5}) {
+    for (int section : sections_without_weather) {
         window.show_section(section);
         auto* panel = qobject_cast<TabbedPanel*>(window.panel());
         for (int tab = 0; tab < (panel ? panel->tab_count() : 1); ++tab) {
@@ -234,17 +234,16 @@ void TestAccessibility::quiz_pictures_carry_the_lesson_description()
     QuizPage page(nullptr, *config);
     page.show();
     auto* picture = page.findChild<QLabel*>("label_image");
-    for (std::size_t q = 0; q < QuizSet::size(); ++q) {
-        if (q > 0) {
-            page.answer(Option::A);
-            page.check_answer();
-        }
+    CHECKED(walk_quiz(page, [&](const QuizRun& run) {
+        if (run.screen() != QuizRun::Screen::Asking)
+            return;
+        const auto q = std::size_t(run.num_index());
         QCOMPARE(spoken_name(picture), QStringLiteral("Bild zur Frage %1").arg(q + 1));
         const QString lesson =
             QString::fromUtf8(picture_description(config->set->questionImage[q]));
         QVERIFY(!lesson.isEmpty());
         QCOMPARE(spoken_description(picture), lesson);
-    }
+    }));
 }
 
 // Reaching the answers, a screen reader reads first the group they sit in: the

@@ -148,15 +148,22 @@ void TestTextSizes::quiz_pages()
     page.show();
     const QString name = QLatin1String(config->name);
     QStringList faults;
-    for (std::size_t q = 0; q < QuizSet::size(); ++q) {
-        check_sizes(page, QStringLiteral("%1 question %2").arg(name).arg(q + 1), quiz_sizes,
-                    faults);
-        page.answer(Option::A);
-        page.check_answer();
-    }
-    check_sizes(page, name + QStringLiteral(" end screen"), quiz_sizes, faults);
-    page.check_answer();
-    check_sizes(page, name + QStringLiteral(" restart screen"), quiz_sizes, faults);
+    CHECKED(walk_quiz(page, [&](const QuizRun& run) {
+        switch (run.screen()) {
+        case QuizRun::Screen::Asking:
+            check_sizes(page, QStringLiteral("%1 question %2").arg(name).arg(run.num_index() + 1),
+                        quiz_sizes, faults);
+            break;
+        case QuizRun::Screen::Finished:
+            check_sizes(page, name + QStringLiteral(" end screen"), quiz_sizes, faults);
+            break;
+        case QuizRun::Screen::Restarted:
+            check_sizes(page, name + QStringLiteral(" restart screen"), quiz_sizes, faults);
+            break;
+        case QuizRun::Screen::Answered:
+            break;
+        }
+    }));
     CHECKED(expect_no_faults(faults));
 }
 
