@@ -23,21 +23,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from private_xvfb import start_xvfb  # noqa: E402
+from session_bus import start_session_bus  # noqa: E402
 
 WINDOW_TITLE = "Bojaro - Binnentheorie"
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*)?$", re.M)
-
-
-def start_buses(env):
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-    for prop in ("IsEnabled", "ScreenReaderEnabled"):
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                        "string:org.a11y.Status", f"string:{prop}", "variant:boolean:true"],
-                       env=env, check=True, capture_output=True, timeout=30)
-    return bus
 
 
 class Log:
@@ -102,7 +91,7 @@ def main():
         for name in ("AT_SPI_BUS_ADDRESS", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME",
                      "NO_AT_BRIDGE", "WAYLAND_DISPLAY"):
             env.pop(name, None)
-        processes.append(start_buses(env))
+        processes.append(start_session_bus(env))
         log_path = os.path.join(scratch, "orca.log")
         processes.append(subprocess.Popen(["orca", "--replace", "--debug-file", log_path], env=env,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))

@@ -23,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from private_xvfb import start_xvfb  # noqa: E402
+from session_bus import start_session_bus  # noqa: E402
 
 WINDOW_TITLE = "Bojaro - Binnentheorie"
 SECTIONS = ["Unter Segel", "Unter Motor", "Quizze", "Wetter", "Einstellung", "Trinkgeld"]
@@ -38,22 +39,10 @@ def ok(message):
 
 
 def start_buses(env):
-    """A session bus of our own; the accessibility bus is started from it on demand."""
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    address = bus.stdout.readline().strip()
-    if not address:
-        fail("the session bus did not start")
-    env["DBUS_SESSION_BUS_ADDRESS"] = address
-    # What a desktop with a screen reader running has said on the bus.
-    result = subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-         "string:ScreenReaderEnabled", "variant:boolean:true"],
-        env=env, capture_output=True, text=True, timeout=30)
-    if result.returncode != 0:
-        fail(f"accessibility bus: {result.stderr.strip()}")
-    return bus
+    try:
+        return start_session_bus(env)
+    except RuntimeError as error:
+        fail(str(error))
 
 
 class Listener:
