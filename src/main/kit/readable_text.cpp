@@ -1,9 +1,169 @@
 #include "readable_text.h"
 
+#include "main/access/accessible_factory.h"
 #include "main/look/text_fit.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+// What a screen reader reads of the text, through an interface of our own:
+// Qt's counts a word without the blanks after it ("Das" at 0 to 3), where
+// AT-SPI counts one from its first letter to the next word's ("Das " at 0 to 4).
+// Orca 43, moving by word for the first time, speaks what lies between the
+// word it left and the caret, and with Qt's count that is nothing: Ctrl+Right
+// never spoke a line's first word. Lines are those the eye sees, as wrapped.
+class ReadableTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadableTextAccessible(ReadableText* text)
+        : QAccessibleWidget(text, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Value ? all() : QAccessibleWidget::text(type);
+    }
+
+    // The text.
+    QString text(int start, int end) const override { return all().mid(start, end - start); }
+    int characterCount() const override { return int(all().size()); }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset > count || count == 0) {
+            *start = *end = -1;
+            return {};
+        }
+        switch (type) {
+        case QAccessible::WordBoundary:
+            word_at(std::min(offset, count - 1), start, end);
+            break;
+        case QAccessible::LineBoundary:
+            line_at(std::min(offset, count - 1), start, end);
+            break;
+        default:
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        }
+        return text(*start, *end);
+    }
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor from(edit()->document());
+        from.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect at = edit()->cursorRect(from);
+        from.movePosition(QTextCursor::NextCharacter);
+        const QRect next = edit()->cursorRect(from);
+        const int width = next.top() == at.top() ? std::max(1, next.left() - at.left()) : 1;
+        return QRect(edit()->viewport()->mapToGlobal(at.topLeft()), QSize(width, at.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorForPosition(edit()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int, int) override {}
+
+    // The caret and the selection.
+    int cursorPosition() const override { return edit()->textCursor().position(); }
+    void setCursorPosition(int position) override { setSelection(0, position, position); }
+    int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        const QTextCursor cursor = edit()->textCursor();
+        if (index != 0 || !cursor.hasSelection())
+            return;
+        *start = cursor.selectionStart();
+        *end = cursor.selectionEnd();
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor cursor = edit()->textCursor();
+        cursor.clearSelection();
+        edit()->setTextCursor(cursor);
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(std::clamp(start, 0, characterCount()));
+        cursor.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
+        edit()->setTextCursor(cursor);
+    }
+
+private:
+    ReadableText* edit() const { return static_cast<ReadableText*>(widget()); }
+    QString all() const { return edit()->toPlainText(); }
+
+    // From the first letter of the word at `offset` (or before it, on a blank)
+    // to the first letter of the next word, or the text's end.
+    void word_at(int offset, int* start, int* end) const
+    {
+        const QString text = all();
+        QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+        const auto starts_word = [&words] {
+            return words.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
+        };
+        words.setPosition(offset);
+        if (!(words.isAtBoundary() && starts_word()))
+            while (words.toPreviousBoundary() > 0 && !starts_word()) {
+            }
+        *start = int(std::max<qsizetype>(words.position(), 0));
+        words.setPosition(*start);
+        while (words.toNextBoundary() >= 0 && !starts_word()) {
+        }
+        *end = words.position() < 0 ? int(text.size()) : int(words.position());
+    }
+
+    // The wrapped line `offset` lies on, the blanks it ends in included.
+    void line_at(int offset, int* start, int* end) const
+    {
+        const QTextBlock block = edit()->document()->findBlock(offset);
+        const QTextLayout* layout = block.layout();
+        const QTextLine line =
+            layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+        if (!line.isValid()) {
+            *start = block.position();
+            *end = block.position() + block.length() - 1;
+            return;
+        }
+        *start = block.position() + line.textStart();
+        *end = std::min(*start + line.textLength(), characterCount());
+    }
+};
+} // namespace
 
 ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
                            Qt::Alignment alignment)
@@ -11,6 +171,7 @@ ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
       fit_(new TextFit(this, [this](const QFont& font, QSize space) { return fits(font, space); })),
       vertical_centre_(alignment & Qt::AlignVCenter)
 {
+    install_accessible_interface<ReadableText, ReadableTextAccessible>();
     setObjectName(QLatin1String(object_name));
     setGeometry(rect);
     setReadOnly(true);

@@ -354,13 +354,27 @@ void TestAccessibility::lesson_text_reads_itself()
     QVERIFY(words);
     const QString lesson = QString::fromUtf8(list.describe[1]);
     QCOMPARE(words->text(0, words->characterCount()), lesson);
+    // A word as AT-SPI counts it, up to the next word's first letter: what Orca
+    // speaks moving by word, the first word of a line too.
     int start = -1, end = -1;
-    QCOMPARE(words->textAtOffset(0, QAccessible::WordBoundary, &start, &end),
-             lesson.section(QLatin1Char(' '), 0, 0));
-    // Lines as the eye sees them: the first ends where the text first wraps.
+    const QString first_word = lesson.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+    QCOMPARE(words->textAtOffset(0, QAccessible::WordBoundary, &start, &end), first_word);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, int(first_word.size()));
+    QCOMPARE(words->textAtOffset(2, QAccessible::WordBoundary, &start, &end), first_word);
+    // Lines as the eye sees them: the first ends where the text first wraps, and
+    // the next begins there with a word of its own.
     const QString first_line = words->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
     QVERIFY(lesson.startsWith(first_line));
     QVERIFY(first_line.size() > 20 && first_line.size() < lesson.size());
+    const int second = end;
+    const QString second_word = lesson.mid(second).section(QLatin1Char(' '), 0, 0);
+    QVERIFY(words->textAtOffset(second, QAccessible::WordBoundary, &start, &end)
+                .startsWith(second_word));
+    QCOMPARE(start, second);
+    const QString last_word = lesson.section(QLatin1Char(' '), -1);
+    QCOMPARE(words->textAtOffset(int(lesson.size()) - 1, QAccessible::WordBoundary, &start, &end),
+             last_word);
 }
 
 void TestAccessibility::list_ends_are_said_data()
