@@ -2,17 +2,22 @@
 // desktop's style, palette and font, as the program starts with them: every
 // text complete, inside its page and under no button, starting at the top of
 // its label; captions on the fixed fills readable; every text measured against
-// what lies behind it, below 4.5:1 only those the look fixes so; the keyboard
-// focus ring standing out from every button it is drawn on and from what lies
-// around the button.
+// what lies behind it, below its limit (4.5:1, 3:1 for large text) only those
+// the look fixes so, and none at all where the desktop asks for high contrast;
+// the keyboard focus ring standing out from every button it is drawn on and
+// from what lies around the button.
 //
 // CTest runs this under Fusion, Adwaita, Adwaita-Dark, qt6ct with a dark colour
-// scheme and a font of its own, and the GTK platform theme with a dark GTK
-// theme. BOJARO_EXPECT_STYLE, BOJARO_EXPECT_DARK and BOJARO_EXPECT_FONT say what
-// the run must have got, so that a missing style plugin cannot pass as Fusion.
+// scheme and a font of its own, the GTK platform theme with a dark GTK theme,
+// and, for high contrast, Adwaita-HighContrast, Adwaita-HighContrastInverse and
+// the GTK platform theme with GTK's HighContrast theme, by its settings and by
+// GTK_THEME. BOJARO_EXPECT_STYLE, BOJARO_EXPECT_DARK, BOJARO_EXPECT_FONT and
+// BOJARO_EXPECT_HIGH_CONTRAST say what the run must have got, so that a missing
+// style plugin cannot pass as Fusion, nor a request for high contrast go unseen.
 #include "links/donate_part.h"
 #include "links/setting_part.h"
 #include "main/application.h"
+#include "main/look/contrast.h"
 #include "main/look/style.h"
 #include "main/main_window.h"
 #include "quiz_parts/quiz_page.h"
@@ -170,7 +175,8 @@ Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused)
 // them: the section colours as text on the window, white on the weather green
 // and that green in the white city box are the program's own look, so they
 // stay, and the list keeps them in sight. Ratios on a light window (Fusion's
-// #efefef) / a dark one (Adwaita-Dark's #353535).
+// #efefef) / a dark one (Adwaita-Dark's #353535). A desktop that asks for high
+// contrast gets none of them.
 // clang-format off
 constexpr KnownLowContrast known_low_contrast[] = {
     {"topic headline",      "label_headline",    palette::sail,    nullptr,          false}, // 3.4 / 3.1
@@ -249,9 +255,14 @@ void TestDesktopStyles::initTestCase()
     const QByteArray font = qgetenv("BOJARO_EXPECT_FONT");
     if (!font.isEmpty())
         QCOMPARE(QFontInfo(QApplication::font()).family(), QString::fromLatin1(font));
-    qInfo("style %s, window %s, font %s", qPrintable(base_style_name()),
+    const bool high = qgetenv("BOJARO_EXPECT_HIGH_CONTRAST") == "1";
+    const look::Contrast expected = !high  ? look::Contrast::standard
+                                    : dark ? look::Contrast::high_on_dark
+                                           : look::Contrast::high_on_light;
+    QCOMPARE(look::contrast(), expected);
+    qInfo("style %s, window %s, font %s%s", qPrintable(base_style_name()),
           qPrintable(QApplication::palette().color(QPalette::Window).name()),
-          qPrintable(QFontInfo(QApplication::font()).family()));
+          qPrintable(QFontInfo(QApplication::font()).family()), high ? ", high contrast" : "");
 }
 
 void TestDesktopStyles::lesson_pages()
@@ -396,7 +407,10 @@ void TestDesktopStyles::text_contrast()
         QVERIFY(shown_active(panel));
         texts.measure(panel);
     }
-    CHECKED(texts.check(known_low_contrast));
+    if (qEnvironmentVariableIsSet("BOJARO_LIST_CONTRAST"))
+        texts.list_all();
+    CHECKED(texts.check(look::high_contrast() ? std::span<const KnownLowContrast>()
+                                              : std::span(known_low_contrast)));
 }
 
 QTEST_MAIN(TestDesktopStyles)

@@ -1,0 +1,89 @@
+#include "contrast.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QString>
+
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+bool names_high_contrast(const QString& name)
+{
+    return name.contains(QLatin1String("highcontrast"), Qt::CaseInsensitive);
+}
+
+// The style the program draws with, under the focus ring it lays over it.
+QString style_name()
+{
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style ? style->name() : QString();
+}
+
+// GTK_THEME names a theme and, after a colon, its variant ("Adwaita:dark").
+bool gtk_theme_variable_asks()
+{
+    const QString theme = qEnvironmentVariable("GTK_THEME");
+    return names_high_contrast(theme.section(QLatin1Char(':'), 0, 0));
+}
+
+// The theme GTK has from the desktop (GNOME hands it over the X settings or its
+// own settings store), asked of GTK only where the GTK platform theme has
+// loaded and set it up already: the program never loads GTK for this.
+bool gtk_settings_ask()
+{
+#ifdef Q_OS_LINUX
+    void* gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!gtk)
+        return false;
+    using DefaultSettings = void* (*)();
+    using ObjectGet = void (*)(void*, const char*, ...);
+    using Free = void (*)(void*);
+    const auto settings_of =
+        reinterpret_cast<DefaultSettings>(dlsym(gtk, "gtk_settings_get_default"));
+    const auto get = reinterpret_cast<ObjectGet>(dlsym(gtk, "g_object_get"));
+    const auto release = reinterpret_cast<Free>(dlsym(gtk, "g_free"));
+    bool asks = false;
+    // No settings before GTK has a display.
+    if (void* settings = settings_of && get && release ? settings_of() : nullptr) {
+        char* theme = nullptr;
+        get(settings, "gtk-theme-name", &theme, nullptr);
+        asks = theme && names_high_contrast(QString::fromUtf8(theme));
+        release(theme);
+    }
+    dlclose(gtk);
+    return asks;
+#else
+    return false;
+#endif
+}
+
+look::Contrast decide()
+{
+    if (!names_high_contrast(style_name()) && !gtk_theme_variable_asks() && !gtk_settings_ask())
+        return look::Contrast::standard;
+    const bool dark = QApplication::palette().color(QPalette::Window).lightnessF() < 0.5;
+    return dark ? look::Contrast::high_on_dark : look::Contrast::high_on_light;
+}
+
+} // namespace
+
+namespace look {
+
+Contrast contrast()
+{
+    // Before the application exists there is no desktop to ask, and no widget.
+    static std::optional<Contrast> decided;
+    if (!decided && qApp)
+        decided = decide();
+    return decided.value_or(Contrast::standard);
+}
+
+} // namespace look
