@@ -1,5 +1,6 @@
 #include "readable_text.h"
 
+#include "main/look/focus_ring.h"
 #include "main/look/font_watch.h"
 #include "main/look/text_fit.h"
 
@@ -29,6 +30,7 @@ ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
     option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
     document()->setDefaultTextOption(option);
+    show_focus_ring(this, RingPlace::around);
     on_application_font_change(this, [this] {
         rewear_ = true;
         refit_later();

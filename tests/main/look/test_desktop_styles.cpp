@@ -29,6 +29,7 @@
 #include "weather_part/weather_part.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProxyStyle>
@@ -122,49 +123,55 @@ void check_caption(QPushButton* button)
     return false;
 }
 
-// A button as its parent draws it, with a margin of what lies to its left.
-constexpr int ring_margin = 3;
-QImage drawn_with_margin(QWidget* button)
+// A widget as its window draws it, with a margin of what lies to its left:
+// what the ring lies in, for a button, or around, for a text.
+QImage drawn_with_margin(QWidget* widget, int margin)
 {
-    return button->parentWidget()
-        ->grab(button->geometry().adjusted(-ring_margin, 0, 0, 0))
+    QWidget* window = widget->window();
+    return window
+        ->grab(QRect(widget->mapTo(window, QPoint(-margin, 0)), widget->size())
+                   .adjusted(0, 0, margin, 0))
         .toImage();
 }
 
-// The focus ring along a button's middle row from the margin inwards: the
-// pixels that the focus changed, against what lies outside the button and what
-// the ring encloses (the first pixel inside it that the focus left alone).
+// The focus ring along a widget's middle row from `from` inwards: the first
+// run of pixels that the focus changed, against what lies at the row's start
+// (outside the button, or around the ring) and what the ring encloses (the
+// first pixel after it that the focus left alone).
 struct Ring {
     QColor around, fill;
     double against_around = 0, against_fill = 0;
-    int width = 0;
+    int first = -1, width = 0;
 };
 
-Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused)
+Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused, int from)
 {
-    // Two tones and the smoothing at their edges take no more than this.
-    constexpr int widest_ring = 8;
     const int y = unfocused.height() / 2;
     const auto changed = [&](int x) {
         const QColor a = unfocused.pixelColor(x, y), b = focused.pixelColor(x, y);
         return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                          std::abs(a.blue() - b.blue())}) > 24;
     };
-    int first = -1, last = -1;
-    for (int x = ring_margin; x < unfocused.width() / 2 && (first < 0 || x < first + widest_ring);
-         ++x)
-        if (changed(x)) {
-            first = first < 0 ? x : first;
-            last = x;
-        }
     Ring ring;
     ring.around = unfocused.pixelColor(0, y);
-    ring.fill = unfocused.pixelColor(last + 1, y);
-    ring.width = first < 0 ? 0 : last - first + 1;
-    for (int x = first; first >= 0 && x <= last; ++x) {
-        if (!changed(x))
+    int x = from;
+    while (x < unfocused.width() / 2 && !changed(x))
+        ++x;
+    if (x >= unfocused.width() / 2)
+        return ring;
+    ring.first = x;
+    // The two tones lie side by side, a smoothed pixel that hardly changed at
+    // most between them; a caret or a selection further in is not the ring.
+    int end = x;
+    for (; changed(x) || changed(x + 1); ++x)
+        if (changed(x))
+            end = x + 1;
+    ring.width = end - ring.first;
+    ring.fill = unfocused.pixelColor(end, y);
+    for (int i = ring.first; i < end; ++i) {
+        if (!changed(i))
             continue;
-        const QColor tone = focused.pixelColor(x, y);
+        const QColor tone = focused.pixelColor(i, y);
         ring.against_around = std::max(ring.against_around, contrast(tone, ring.around));
         ring.against_fill = std::max(ring.against_fill, contrast(tone, ring.fill));
     }
@@ -334,27 +341,34 @@ void TestDesktopStyles::panels()
 void TestDesktopStyles::focus_ring_data()
 {
     QTest::addColumn<int>("section"); // of the main window; -1: the weather panel
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("widget");
     QTest::addColumn<bool>("answered"); // the continue button shows after an answer
-    QTest::newRow("section button") << 0 << "button_quiz" << false;
-    QTest::newRow("tab button") << 0 << "button_rules" << false;
-    QTest::newRow("red pager arrow") << 0 << "button_forward" << false;
-    QTest::newRow("teal pager arrow") << 1 << "button_forward" << false;
-    QTest::newRow("quiz answer") << 2 << "button_answer_one" << false;
-    QTest::newRow("quiz continue") << 2 << "quiz_check_button" << true;
-    QTest::newRow("link button") << 4 << "button_bug_report" << false;
-    QTest::newRow("tip page button") << 5 << "donate_me_button" << false;
-    QTest::newRow("rescue button") << 5 << "donate_seenot_button" << false;
-    QTest::newRow("weather search") << -1 << "button_city" << false;
+    QTest::addColumn<bool>("around");   // the ring lies around the widget, not inside
+    QTest::newRow("section button") << 0 << "button_quiz" << false << false;
+    QTest::newRow("tab button") << 0 << "button_rules" << false << false;
+    QTest::newRow("red pager arrow") << 0 << "button_forward" << false << false;
+    QTest::newRow("teal pager arrow") << 1 << "button_forward" << false << false;
+    QTest::newRow("lesson text") << 0 << "label_text" << false << true;
+    QTest::newRow("quiz answer") << 2 << "button_answer_one" << false << false;
+    QTest::newRow("quiz continue") << 2 << "quiz_check_button" << true << false;
+    QTest::newRow("link button") << 4 << "button_bug_report" << false << false;
+    QTest::newRow("version line") << 4 << "label_version" << false << true;
+    QTest::newRow("tip page button") << 5 << "donate_me_button" << false << false;
+    QTest::newRow("rescue button") << 5 << "donate_seenot_button" << false << false;
+    QTest::newRow("tip text") << 5 << "label_text" << false << true;
+    QTest::newRow("weather search") << -1 << "button_city" << false << false;
+    QTest::newRow("city box") << -1 << "textbox" << false << false;
 }
 
-// Tab brings the ring. Along the button's middle row, one of its tones stands
-// out 3:1 from what it encloses and one from what lies around the button.
+// Tab brings the ring, a focus given otherwise does not. Along the widget's
+// middle row, one of its tones stands out 3:1 from what it encloses and one
+// from what lies around it.
 void TestDesktopStyles::focus_ring()
 {
     QFETCH(int, section);
-    QFETCH(QString, button);
+    QFETCH(QString, widget);
     QFETCH(bool, answered);
+    QFETCH(bool, around);
     TraceCapture trace;
     FakeWeather weather;
     std::unique_ptr<QWidget> window;
@@ -370,21 +384,35 @@ void TestDesktopStyles::focus_ring()
     QVERIFY(shown_active(window.get()));
     if (answered)
         window->findChild<QuizPage*>()->answer(Option::A);
-    auto* target = window->findChild<QPushButton*>(button);
+    auto* target = window->findChild<QWidget*>(widget);
     QVERIFY(target && target->isVisible());
 
-    const QImage unfocused = drawn_with_margin(target);
+    // A ring around a text takes this much beside it.
+    const int margin = around ? 8 : 3;
+    const int from = around ? 1 : margin;
+    const QImage unfocused = drawn_with_margin(target, margin);
+    const int accessible_children =
+        QAccessible::queryAccessibleInterface(window.get())->childCount();
+    target->setFocus(Qt::MouseFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage by_mouse = drawn_with_margin(target, margin);
     QVERIFY(tab_to(target));
-    const Ring ring = ring_on_middle_row(unfocused, drawn_with_margin(target));
+    const Ring ring = ring_on_middle_row(unfocused, drawn_with_margin(target, margin), from);
     const QString figures = QStringLiteral("%1: %2:1 against the fill %3, %4:1 against %5 around")
-                                .arg(button)
+                                .arg(widget)
                                 .arg(ring.against_fill, 0, 'f', 2)
                                 .arg(ring.fill.name())
                                 .arg(ring.against_around, 0, 'f', 2)
                                 .arg(ring.around.name());
     qInfo("%s", qPrintable(figures));
-    QVERIFY2(ring.width > 0, qPrintable(button + QLatin1String(": no ring")));
+    QVERIFY2(ring.width > 0, qPrintable(widget + QLatin1String(": no ring")));
     QVERIFY2(ring.against_fill >= 3 && ring.against_around >= 3, qPrintable(figures));
+    // A ring is nothing a screen reader would find in the window.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->childCount(),
+             accessible_children);
+    const Ring without_keyboard = ring_on_middle_row(unfocused, by_mouse, from);
+    QVERIFY2(without_keyboard.first < 0 || without_keyboard.first >= ring.first + ring.width,
+             qPrintable(widget + QLatin1String(": a ring without the keyboard")));
 }
 
 // Every section and tab of the window in every state, and the weather panel
