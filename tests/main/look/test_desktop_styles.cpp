@@ -1,11 +1,12 @@
 // Every lesson and quiz page, the link panels and the weather panel under the
 // desktop's style, palette and font, as the program starts with them: every
 // text complete, inside its page and under no button, starting at the top of
-// its label; captions on the fixed fills readable; every text measured against
-// what lies behind it, below its limit (4.5:1, 3:1 for large text) only those
-// the look fixes so, and none at all where the desktop asks for high contrast;
-// the keyboard focus ring standing out from every button it is drawn on and
-// from what lies around the button.
+// its label; captions on the fixed fills readable, and on every kind of button
+// while the pointer is over it; every text measured against what lies behind
+// it, below its limit (4.5:1, 3:1 for large text) only those the look fixes
+// so, and none at all where the desktop asks for high contrast;
+// the keyboard focus ring standing out from every button and text it is drawn
+// on or around and from what lies around it.
 //
 // CTest runs this under Fusion, Adwaita, Adwaita-Dark, qt6ct with a dark colour
 // scheme and a font of its own, the GTK platform theme with a dark GTK theme,
@@ -35,6 +36,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
@@ -244,6 +246,8 @@ private slots:
     void panels();
     void focus_ring_data();
     void focus_ring();
+    void hovered_caption_data();
+    void hovered_caption();
     void text_contrast();
 };
 
@@ -413,6 +417,77 @@ void TestDesktopStyles::focus_ring()
     const Ring without_keyboard = ring_on_middle_row(unfocused, by_mouse, from);
     QVERIFY2(without_keyboard.first < 0 || without_keyboard.first >= ring.first + ring.width,
              qPrintable(widget + QLatin1String(": a ring without the keyboard")));
+}
+
+void TestDesktopStyles::hovered_caption_data()
+{
+    QTest::addColumn<int>("section"); // of the main window; -1: the weather panel
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("answered"); // the continue button shows after an answer
+    QTest::newRow("section button") << 0 << "button_engine" << false;
+    QTest::newRow("tab button") << 0 << "button_rules" << false;
+    QTest::newRow("quiz answer") << 2 << "button_answer_one" << false;
+    QTest::newRow("quiz continue") << 2 << "quiz_check_button" << true;
+    QTest::newRow("link button") << 4 << "button_bug_report" << false;
+    QTest::newRow("tip page button") << 5 << "donate_me_button" << false;
+    QTest::newRow("rescue button") << 5 << "donate_seenot_button" << false;
+    QTest::newRow("weather search") << -1 << "button_city" << false;
+}
+
+// A button under the pointer, as its window draws it: its caption stands out
+// 4.5:1 from the fill it has while hovered. The caption's colour is read from
+// its pixels, the one that stands out most from the fill; the icon is taken
+// off meanwhile so that only the caption's pixels differ from it.
+void TestDesktopStyles::hovered_caption()
+{
+    QFETCH(int, section);
+    QFETCH(QString, button);
+    QFETCH(bool, answered);
+    TraceCapture trace;
+    FakeWeather weather;
+    std::unique_ptr<QWidget> window;
+    if (section >= 0) {
+        auto main = std::make_unique<MainWindow>();
+        main->show_section(section);
+        window = std::move(main);
+    } else {
+        const QString home = QStringLiteral("Wismar");
+        window = std::make_unique<WeatherPart>(nullptr, home, home, weather.lookup());
+        window->setGeometry(0, 0, 570, 500);
+    }
+    QVERIFY(shown_active(window.get()));
+    if (answered)
+        window->findChild<QuizPage*>()->answer(Option::A);
+    auto* target = window->findChild<QPushButton*>(button);
+    QVERIFY(target && target->isVisible());
+    const QIcon icon = target->icon();
+    target->setIcon(QIcon());
+
+    QTest::mouseMove(target, target->rect().center());
+    QTRY_VERIFY(target->underMouse());
+    QStyleOptionButton option;
+    option.initFrom(target);
+    QVERIFY(option.state & QStyle::State_MouseOver);
+    const QRect contents =
+        target->style()->subElementRect(QStyle::SE_PushButtonContents, &option, target);
+    const QImage drawn =
+        window->grab(QRect(target->mapTo(window.get(), contents.topLeft()), contents.size()))
+            .toImage();
+    QTest::mouseMove(window.get(), QPoint(1, 1)); // the next test finds no pointer on it
+    target->setIcon(icon);
+
+    // The right end of the caption's row is fill: the captions are left-aligned or short.
+    const QColor fill = drawn.pixelColor(drawn.width() - 2, drawn.height() / 2);
+    QColor caption = fill;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (contrast(drawn.pixelColor(x, y), fill) > contrast(caption, fill))
+                caption = drawn.pixelColor(x, y);
+    const QString figures = QStringLiteral("%1 hovered: caption %2 on %3, %4:1")
+                                .arg(button, caption.name(), fill.name())
+                                .arg(contrast(caption, fill), 0, 'f', 2);
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(contrast(caption, fill) >= 4.5, qPrintable(figures));
 }
 
 // Every section and tab of the window in every state, and the weather panel
