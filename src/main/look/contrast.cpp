@@ -6,9 +6,12 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace {
@@ -34,22 +37,46 @@ bool gtk_theme_variable_asks()
     return names_high_contrast(theme.section(QLatin1Char(':'), 0, 0));
 }
 
+#ifdef Q_OS_LINUX
+// Where Qt's GTK platform theme is loaded, the path the loader has it by.
+std::string gtk_platform_theme()
+{
+    std::string path;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name(info->dlpi_name);
+            if (!name.ends_with("/libqgtk3.so"))
+                return 0;
+            *static_cast<std::string*>(found) = name;
+            return 1;
+        },
+        &path);
+    return path;
+}
+#endif
+
 // The theme GTK has from the desktop (GNOME hands it over the X settings or its
-// own settings store), asked of GTK only where the GTK platform theme has
-// loaded and set it up already: the program never loads GTK for this.
+// own settings store, a settings file where neither is there), asked of GTK
+// only where Qt's GTK platform theme has loaded and set it up: the program never
+// loads GTK for this. GTK's functions are looked up through the platform theme,
+// which was opened by name; GTK itself came in with it, and opening it anew
+// would make the loader go through all it depends on.
 bool gtk_settings_ask()
 {
 #ifdef Q_OS_LINUX
-    void* gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!gtk)
+    const std::string theme_plugin = gtk_platform_theme();
+    if (theme_plugin.empty())
+        return false;
+    void* plugin = dlopen(theme_plugin.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!plugin)
         return false;
     using DefaultSettings = void* (*)();
     using ObjectGet = void (*)(void*, const char*, ...);
     using Free = void (*)(void*);
     const auto settings_of =
-        reinterpret_cast<DefaultSettings>(dlsym(gtk, "gtk_settings_get_default"));
-    const auto get = reinterpret_cast<ObjectGet>(dlsym(gtk, "g_object_get"));
-    const auto release = reinterpret_cast<Free>(dlsym(gtk, "g_free"));
+        reinterpret_cast<DefaultSettings>(dlsym(plugin, "gtk_settings_get_default"));
+    const auto get = reinterpret_cast<ObjectGet>(dlsym(plugin, "g_object_get"));
+    const auto release = reinterpret_cast<Free>(dlsym(plugin, "g_free"));
     bool asks = false;
     // No settings before GTK has a display.
     if (void* settings = settings_of && get && release ? settings_of() : nullptr) {
@@ -58,7 +85,7 @@ bool gtk_settings_ask()
         asks = theme && names_high_contrast(QString::fromUtf8(theme));
         release(theme);
     }
-    dlclose(gtk);
+    dlclose(plugin);
     return asks;
 #else
     return false;
