@@ -3,6 +3,7 @@
 #include "main/look/contrast.h"
 
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <string_view>
 
@@ -42,26 +43,51 @@ QLatin1String text(const palette::Colour& colour)
     return QLatin1String(palette::as_text(colour));
 }
 
-// A push-button pattern: the button's own declarations, and the background it
-// takes while the pointer is over it, with the caption colour that goes with it.
-QString button_sheet(const QString& declarations, const char* hover,
+// A push-button pattern: the declarations of the buttons `selector` picks,
+// and the background they take while the pointer is over them, with the
+// caption colour that goes with it.
+QString button_rules(const QString& selector, const QString& declarations, const char* hover,
                      const palette::Colour& hover_caption = {})
 {
     const QString caption =
         hover_caption ? QStringLiteral(" color: %1;").arg(text(hover_caption)) : QString();
-    return QStringLiteral("QPushButton { %1 } QPushButton:hover { background-color: %2;%3 }")
-        .arg(declarations, QLatin1String(hover), caption);
+    QStringList hovered = selector.split(QLatin1Char(','));
+    for (QString& one : hovered)
+        one = one.trimmed() + QLatin1String(":hover");
+    return QStringLiteral("%1 { %2 } %3 { background-color: %4;%5 }")
+        .arg(selector, declarations, hovered.join(QLatin1String(", ")), QLatin1String(hover),
+             caption);
+}
+
+// The pattern for the button that carries it.
+QString button_sheet(const QString& declarations, const char* hover,
+                     const palette::Colour& hover_caption = {})
+{
+    return button_rules(QStringLiteral("QPushButton"), declarations, hover, hover_caption);
+}
+
+QString id(const char* object_name)
+{
+    return QLatin1Char('#') + QLatin1String(object_name);
 }
 } // namespace
 
-QString section_button(const char* border_colour, bool margin_right)
+// One sheet for the whole column: Qt reads it once, where a sheet on each
+// button is read and matched button by button.
+QString section_column(std::span<const SectionButton> buttons)
 {
-    return button_sheet(
-        QStringLiteral(
-            "padding: 10px; border-radius: 15px; border: 3px solid %1; text-align: left;%2")
-            .arg(QLatin1String(border_colour),
-                 margin_right ? QStringLiteral(" margin-right: 20px;") : QString()),
-        palette::hover_tint);
+    QString sheet;
+    for (const SectionButton& button : buttons)
+        sheet +=
+            button_rules(
+                id(button.object_name),
+                QStringLiteral("padding: 10px; border-radius: 15px; border: 3px solid %1; "
+                               "text-align: left;%2")
+                    .arg(QLatin1String(button.border_colour),
+                         button.margin_right ? QStringLiteral(" margin-right: 20px;") : QString()),
+                palette::hover_tint) +
+            QLatin1Char(' ');
+    return sheet;
 }
 
 QString panel_frame(const char* frame_colour, const char* background)
@@ -75,7 +101,7 @@ QString page_frame()
     return QStringLiteral("background: %1; border: 0px;").arg(QLatin1String(palette::window));
 }
 
-QString tab_button()
+QString tab_row()
 {
     // Icon and caption sit centred in the button; six pixels at either side
     // rather than ten leave "Schleusen" room for its last letter, and move no
@@ -86,9 +112,13 @@ QString tab_button()
                         palette::hover_tint);
 }
 
-QString pager_arrow()
+QString page_with_arrows(const char* forward, const char* back)
 {
-    return button_sheet(QStringLiteral("border-radius: 25px; border: 0px; text-align: center;"),
+    // The frame reaches the page and everything on it, as a sheet without a
+    // selector does.
+    return QStringLiteral("* { %1 } ").arg(page_frame()) +
+           button_rules(id(forward) + QLatin1String(", ") + id(back),
+                        QStringLiteral("border-radius: 25px; border: 0px; text-align: center;"),
                         palette::hover_tint);
 }
 

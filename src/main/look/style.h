@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+#include <span>
+
 // The look every screen shares: the palette, the style-sheet patterns and the
 // fonts. Widgets ask here for their sheet; no other file writes a colour.
 namespace palette {
@@ -72,14 +74,27 @@ inline constexpr Colour window{"palette(window)"};
 
 namespace style {
 
-// Section buttons of the main window; only the sail button keeps a right margin.
-QString section_button(const char* border_colour, bool margin_right);
+// Sheets go on a row of buttons, not on each: the section column, a tab row, a
+// lesson page with its two arrows. Qt then reads one sheet where it read one
+// for each button and matched it against that button alone.
+
+// A section button of the main window, by object name; only the sail button
+// keeps a right margin.
+struct SectionButton {
+    const char* object_name;
+    const char* border_colour;
+    bool margin_right;
+};
+// Set on the column that holds the section buttons.
+QString section_column(std::span<const SectionButton> buttons);
 // Set without a selector on a panel, so it reaches every widget inside unless
 // that widget overrides it.
 QString panel_frame(const char* frame_colour, const char* background = palette::window);
 QString page_frame();
-QString tab_button();
-QString pager_arrow();
+// Set on the row that holds a panel's tab buttons.
+QString tab_row();
+// A lesson page's own sheet: its frame, and its two pager arrows by object name.
+QString page_with_arrows(const char* forward, const char* back);
 // Link buttons of the settings and tip panels: `fill` gives way to the light
 // hover tint under the pointer. The caption is black on the fill, and in the
 // palette's window text over the tint.
