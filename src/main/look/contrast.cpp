@@ -21,11 +21,12 @@ bool names_high_contrast(const QString& name)
     return name.contains(QLatin1String("highcontrast"), Qt::CaseInsensitive);
 }
 
-// The style the program draws with, under the focus ring it lays over it.
+// The style the program draws with, under the focus ring it lays over it and
+// any other style laid over it (qt6ct lays its own over the one it is set to).
 QString style_name()
 {
     const QStyle* style = QApplication::style();
-    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
         style = proxy->baseStyle();
     return style ? style->name() : QString();
 }

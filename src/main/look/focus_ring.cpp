@@ -9,7 +9,8 @@
 
 namespace {
 
-// A text around its ring and the ring's two tones take this much room.
+// How far a ring's frame reaches beyond a text: room for the two tones, and a
+// pixel between them and the text.
 constexpr int around_px = 5;
 
 // Qt leaves focus frames out of what a screen reader sees of a window.
