@@ -10,11 +10,11 @@
 //
 // CTest runs this under Fusion, Adwaita, Adwaita-Dark, qt6ct with a dark colour
 // scheme and a font of its own, the GTK platform theme with a dark GTK theme,
-// and, for high contrast, Adwaita-HighContrast, Adwaita-HighContrastInverse and
-// the GTK platform theme with GTK's HighContrast theme, by its settings and by
-// GTK_THEME. BOJARO_EXPECT_STYLE, BOJARO_EXPECT_DARK, BOJARO_EXPECT_FONT and
-// BOJARO_EXPECT_HIGH_CONTRAST say what the run must have got, so that a missing
-// style plugin cannot pass as Fusion, nor a request for high contrast go unseen.
+// and, for high contrast, Adwaita-HighContrast, Adwaita-HighContrastInverse,
+// Adwaita-HighContrast chosen in qt6ct, and the GTK platform theme with GTK's
+// HighContrast theme, by its settings and by GTK_THEME. BOJARO_EXPECT_STYLE, BOJARO_EXPECT_DARK,
+// BOJARO_EXPECT_FONT and BOJARO_EXPECT_HIGH_CONTRAST say what the run must have got, so that a
+// missing style plugin cannot pass as Fusion, nor a request for high contrast go unseen.
 #include "links/donate_part.h"
 #include "links/setting_part.h"
 #include "main/application.h"
