@@ -69,6 +69,10 @@ MainWindow::MainWindow(WeatherSettings weather) : weather_(std::move(weather)), 
     // The window shows the application's icon, which start-up sets.
 
     auto* column = new AccessibleGroup(this, "section_list", QAccessible::PageTabList);
+    std::vector<style::SectionButton> looks;
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        looks.push_back({sections[i].object_name, sections[i].colour, i == 0});
+    column->setStyleSheet(style::section_column(looks));
     for (int i = 0; i < int(sections.size()); ++i) {
         const SectionSpec& section = sections[std::size_t(i)];
         auto* button = make_push_button<SelectableButton>(column, section.object_name, section.rect,
@@ -76,7 +80,6 @@ MainWindow::MainWindow(WeatherSettings weather) : weather_(std::move(weather)), 
         button->setFont(style::arial(13));
         button->setIcon(load_icon(section.icon));
         button->setIconSize(QSize(40, 40));
-        button->setStyleSheet(style::section_button(section.colour, i == 0));
         connect(button, &QPushButton::clicked, this, [this, i] { show_section(i); });
         buttons_.push_back(button);
     }

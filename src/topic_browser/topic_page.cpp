@@ -28,13 +28,13 @@ QPushButton* make_arrow(QWidget* parent, const char* object_name, const QString&
     button->setAccessibleName(spoken); // the arrow has no caption to read out
     button->setIcon(load_icon(icon));
     button->setIconSize(QSize(50, 50));
-    button->setStyleSheet(style::pager_arrow());
     return button;
 }
 } // namespace
 
 TopicPage::TopicPage(QWidget* parent, TopicPageConfig config)
-    : PicturePage(parent, config.name), config_(config)
+    : PicturePage(parent, config.name, style::page_with_arrows("button_forward", "button_back")),
+      config_(config)
 {
     label_headline = make_label(this, "label_headline", config_.headline_rect, Qt::AlignCenter);
     // A text document starts at the top edge, under every style.

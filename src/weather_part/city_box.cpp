@@ -1,6 +1,7 @@
 #include "city_box.h"
 
 #include "main/access/accessible_factory.h"
+#include "main/look/focus_ring.h"
 
 #include <QAccessibleWidget>
 
@@ -102,4 +103,5 @@ private:
 CityBox::CityBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     install_accessible_interface<CityBox, CityBoxAccessible>();
+    show_focus_ring(this, RingPlace::inside);
 }

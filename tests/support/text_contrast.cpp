@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,14 @@ QRect text_rect(const QLabel* label)
     return QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, r);
 }
 
+double contrast_limit(const QFont& font)
+{
+    const QFontInfo shown(font);
+    const bool large =
+        shown.pointSizeF() >= 18 || (shown.pointSizeF() >= 14 && shown.weight() >= QFont::Bold);
+    return large ? 3.0 : 4.5;
+}
+
 QString TextContrast::key(const QString& name, QColor text, QColor behind)
 {
     return name + QLatin1Char(' ') + text.name() + QLatin1Char(' ') + behind.name();
@@ -83,16 +92,26 @@ void TextContrast::measure(QWidget* window)
         const QRect area(shown.drawn_by->mapTo(window, shown.area.topLeft()), shown.area.size());
         const QColor behind = most_common(window->grab(area).toImage());
         const QColor text = shown.drawn_by->palette().color(shown.drawn_by->foregroundRole());
-        const double ratio = contrast(text, behind);
-        if (ratio >= 4.5)
+        // A text shown smaller than before may need more.
+        const double limit = contrast_limit(widget->font());
+        const QString found = key(widget->objectName(), text, behind);
+        if (const auto seen = all_.constFind(found); seen != all_.cend() && seen->limit >= limit)
             continue;
         QString where = widget->objectName();
         for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
             where.prepend(up->objectName() + QLatin1Char('/'));
-        const QString found = key(widget->objectName(), text, behind);
-        if (!low_.contains(found))
-            low_.insert(found, {where, text, behind, ratio});
+        const Measured measured{where, text, behind, contrast(text, behind), limit};
+        all_.insert(found, measured);
+        if (measured.ratio < measured.limit)
+            low_.insert(found, measured);
     }
+}
+
+void TextContrast::list_all() const
+{
+    for (const Measured& m : all_)
+        qInfo("%s: %s on %s, %.2f:1 (at least %.1f:1)", qPrintable(m.where),
+              qPrintable(m.text.name()), qPrintable(m.behind.name()), m.ratio, m.limit);
 }
 
 void TextContrast::check(std::span<const KnownLowContrast> known_low) const
@@ -107,11 +126,12 @@ void TextContrast::check(std::span<const KnownLowContrast> known_low) const
                 k.what);
     QStringList unknown, gone;
     for (auto it = low_.cbegin(); it != low_.cend(); ++it) {
-        const QString line = QStringLiteral("%1 (%2 on %3, %4:1)")
+        const QString line = QStringLiteral("%1 (%2 on %3, %4:1, at least %5:1)")
                                  .arg(it->where, it->text.name(), it->behind.name())
-                                 .arg(it->ratio, 0, 'f', 2);
+                                 .arg(it->ratio, 0, 'f', 2)
+                                 .arg(it->limit, 0, 'f', 1);
         if (known.contains(it.key()))
-            qInfo("known below 4.5:1: %s, %s", known.value(it.key()), qPrintable(line));
+            qInfo("known below its limit: %s, %s", known.value(it.key()), qPrintable(line));
         else
             unknown << line;
     }
@@ -119,7 +139,7 @@ void TextContrast::check(std::span<const KnownLowContrast> known_low) const
         if (!low_.contains(it.key()))
             gone << QLatin1String(it.value());
     QVERIFY2(unknown.isEmpty(),
-             qPrintable(QLatin1String("below 4.5:1: ") + unknown.join(QLatin1String("; "))));
-    QVERIFY2(gone.isEmpty(), qPrintable(QLatin1String("known below 4.5:1 but not seen so: ") +
+             qPrintable(QLatin1String("below its limit: ") + unknown.join(QLatin1String("; "))));
+    QVERIFY2(gone.isEmpty(), qPrintable(QLatin1String("known below its limit but not seen so: ") +
                                         gone.join(QLatin1String("; "))));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/look/style.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -8,7 +10,8 @@
 class PicturePage : public QWidget {
     Q_OBJECT
 public:
-    PicturePage(QWidget* parent, const char* name);
+    // `sheet`: the page's own, its frame and what else the page styles.
+    PicturePage(QWidget* parent, const char* name, const QString& sheet = style::page_frame());
 
 protected:
     QLabel* label_image;

@@ -1,6 +1,7 @@
 #include "readable_text.h"
 
 #include "main/access/accessible_factory.h"
+#include "main/look/focus_ring.h"
 #include "main/look/text_fit.h"
 
 #include <QAccessibleWidget>
@@ -190,6 +191,7 @@ ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
     option.setWrapMode(QTextOption::WordWrap);
     document()->setDefaultTextOption(option);
     connect(fit_, &TextFit::fitted, this, &ReadableText::centre_vertically);
+    show_focus_ring(this, RingPlace::around);
 }
 
 void ReadableText::show_text(const QString& text, const style::Label& look, QSize space)

@@ -19,8 +19,8 @@ TabbedPanel::TabbedPanel(QWidget* parent, const char* name, const char* frame_co
     : FramedPanel(parent, name, frame_colour), tabs_(tabs), build_page_(build_page),
       page_(page_area)
 {
-    const QString tab_sheet = style::tab_button();
     auto* row = new AccessibleGroup(this, "tab_list", QAccessible::PageTabList);
+    row->setStyleSheet(style::tab_row());
     // Created left to right, so each button lies above its left-hand neighbour
     // and a click in an overlap strip goes to the right-hand tab.
     for (int i = 0; i < int(tabs.size()); ++i) {
@@ -30,7 +30,6 @@ TabbedPanel::TabbedPanel(QWidget* parent, const char* name, const char* frame_co
                                                           QString::fromUtf8(tab.caption));
         button->setFont(style::arial(12));
         button->setIconSize(QSize(25, 25));
-        button->setStyleSheet(tab_sheet);
         connect(button, &QPushButton::clicked, this, [this, i] { select(i); });
         buttons_.push_back(button);
     }

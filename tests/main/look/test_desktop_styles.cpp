@@ -1,18 +1,24 @@
 // Every lesson and quiz page, the link panels and the weather panel under the
 // desktop's style, palette and font, as the program starts with them: every
 // text complete, inside its page and under no button, starting at the top of
-// its label; captions on the fixed fills readable; every text measured against
-// what lies behind it, below 4.5:1 only those the look fixes so; the keyboard
-// focus ring standing out from every button it is drawn on and from what lies
-// around the button.
+// its label; captions on the fixed fills readable, and on every kind of button
+// while the pointer is over it; every text measured against what lies behind
+// it, below its limit (4.5:1, 3:1 for large text) only those the look fixes
+// so, and none at all where the desktop asks for high contrast;
+// the keyboard focus ring standing out from every button and text it is drawn
+// on or around and from what lies around it.
 //
 // CTest runs this under Fusion, Adwaita, Adwaita-Dark, qt6ct with a dark colour
-// scheme and a font of its own, and the GTK platform theme with a dark GTK
-// theme. BOJARO_EXPECT_STYLE, BOJARO_EXPECT_DARK and BOJARO_EXPECT_FONT say what
-// the run must have got, so that a missing style plugin cannot pass as Fusion.
+// scheme and a font of its own, the GTK platform theme with a dark GTK theme,
+// and, for high contrast, Adwaita-HighContrast, Adwaita-HighContrastInverse,
+// Adwaita-HighContrast chosen in qt6ct, and the GTK platform theme with GTK's
+// HighContrast theme, by its settings and by GTK_THEME. BOJARO_EXPECT_STYLE, BOJARO_EXPECT_DARK,
+// BOJARO_EXPECT_FONT and BOJARO_EXPECT_HIGH_CONTRAST say what the run must have got, so that a
+// missing style plugin cannot pass as Fusion, nor a request for high contrast go unseen.
 #include "links/donate_part.h"
 #include "links/setting_part.h"
 #include "main/application.h"
+#include "main/look/contrast.h"
 #include "main/look/style.h"
 #include "main/main_window.h"
 #include "quiz_parts/quiz_page.h"
@@ -24,11 +30,13 @@
 #include "weather_part/weather_part.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
@@ -117,49 +125,55 @@ void check_caption(QPushButton* button)
     return false;
 }
 
-// A button as its parent draws it, with a margin of what lies to its left.
-constexpr int ring_margin = 3;
-QImage drawn_with_margin(QWidget* button)
+// A widget as its window draws it, with a margin of what lies to its left:
+// what the ring lies in, for a button, or around, for a text.
+QImage drawn_with_margin(QWidget* widget, int margin)
 {
-    return button->parentWidget()
-        ->grab(button->geometry().adjusted(-ring_margin, 0, 0, 0))
+    QWidget* window = widget->window();
+    return window
+        ->grab(QRect(widget->mapTo(window, QPoint(-margin, 0)), widget->size())
+                   .adjusted(0, 0, margin, 0))
         .toImage();
 }
 
-// The focus ring along a button's middle row from the margin inwards: the
-// pixels that the focus changed, against what lies outside the button and what
-// the ring encloses (the first pixel inside it that the focus left alone).
+// The focus ring along a widget's middle row from `from` inwards: the first
+// run of pixels that the focus changed, against what lies at the row's start
+// (outside the button, or around the ring) and what the ring encloses (the
+// first pixel after it that the focus left alone).
 struct Ring {
     QColor around, fill;
     double against_around = 0, against_fill = 0;
-    int width = 0;
+    int first = -1, width = 0;
 };
 
-Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused)
+Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused, int from)
 {
-    // Two tones and the smoothing at their edges take no more than this.
-    constexpr int widest_ring = 8;
     const int y = unfocused.height() / 2;
     const auto changed = [&](int x) {
         const QColor a = unfocused.pixelColor(x, y), b = focused.pixelColor(x, y);
         return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                          std::abs(a.blue() - b.blue())}) > 24;
     };
-    int first = -1, last = -1;
-    for (int x = ring_margin; x < unfocused.width() / 2 && (first < 0 || x < first + widest_ring);
-         ++x)
-        if (changed(x)) {
-            first = first < 0 ? x : first;
-            last = x;
-        }
     Ring ring;
     ring.around = unfocused.pixelColor(0, y);
-    ring.fill = unfocused.pixelColor(last + 1, y);
-    ring.width = first < 0 ? 0 : last - first + 1;
-    for (int x = first; first >= 0 && x <= last; ++x) {
-        if (!changed(x))
+    int x = from;
+    while (x < unfocused.width() / 2 && !changed(x))
+        ++x;
+    if (x >= unfocused.width() / 2)
+        return ring;
+    ring.first = x;
+    // The two tones lie side by side, a smoothed pixel that hardly changed at
+    // most between them; a caret or a selection further in is not the ring.
+    int end = x;
+    for (; changed(x) || changed(x + 1); ++x)
+        if (changed(x))
+            end = x + 1;
+    ring.width = end - ring.first;
+    ring.fill = unfocused.pixelColor(end, y);
+    for (int i = ring.first; i < end; ++i) {
+        if (!changed(i))
             continue;
-        const QColor tone = focused.pixelColor(x, y);
+        const QColor tone = focused.pixelColor(i, y);
         ring.against_around = std::max(ring.against_around, contrast(tone, ring.around));
         ring.against_fill = std::max(ring.against_fill, contrast(tone, ring.fill));
     }
@@ -170,7 +184,8 @@ Ring ring_on_middle_row(const QImage& unfocused, const QImage& focused)
 // them: the section colours as text on the window, white on the weather green
 // and that green in the white city box are the program's own look, so they
 // stay, and the list keeps them in sight. Ratios on a light window (Fusion's
-// #efefef) / a dark one (Adwaita-Dark's #353535).
+// #efefef) / a dark one (Adwaita-Dark's #353535). A desktop that asks for high
+// contrast gets none of them.
 // clang-format off
 constexpr KnownLowContrast known_low_contrast[] = {
     {"topic headline",      "label_headline",    palette::sail,    nullptr,          false}, // 3.4 / 3.1
@@ -231,6 +246,8 @@ private slots:
     void panels();
     void focus_ring_data();
     void focus_ring();
+    void hovered_caption_data();
+    void hovered_caption();
     void text_contrast();
 };
 
@@ -249,9 +266,14 @@ void TestDesktopStyles::initTestCase()
     const QByteArray font = qgetenv("BOJARO_EXPECT_FONT");
     if (!font.isEmpty())
         QCOMPARE(QFontInfo(QApplication::font()).family(), QString::fromLatin1(font));
-    qInfo("style %s, window %s, font %s", qPrintable(base_style_name()),
+    const bool high = qgetenv("BOJARO_EXPECT_HIGH_CONTRAST") == "1";
+    const look::Contrast expected = !high  ? look::Contrast::standard
+                                    : dark ? look::Contrast::high_on_dark
+                                           : look::Contrast::high_on_light;
+    QCOMPARE(look::contrast(), expected);
+    qInfo("style %s, window %s, font %s%s", qPrintable(base_style_name()),
           qPrintable(QApplication::palette().color(QPalette::Window).name()),
-          qPrintable(QFontInfo(QApplication::font()).family()));
+          qPrintable(QFontInfo(QApplication::font()).family()), high ? ", high contrast" : "");
 }
 
 void TestDesktopStyles::lesson_pages()
@@ -323,12 +345,87 @@ void TestDesktopStyles::panels()
 void TestDesktopStyles::focus_ring_data()
 {
     QTest::addColumn<int>("section"); // of the main window; -1: the weather panel
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("answered"); // the continue button shows after an answer
+    QTest::addColumn<bool>("around");   // the ring lies around the widget, not inside
+    QTest::newRow("section button") << 0 << "button_quiz" << false << false;
+    QTest::newRow("tab button") << 0 << "button_rules" << false << false;
+    QTest::newRow("red pager arrow") << 0 << "button_forward" << false << false;
+    QTest::newRow("teal pager arrow") << 1 << "button_forward" << false << false;
+    QTest::newRow("lesson text") << 0 << "label_text" << false << true;
+    QTest::newRow("quiz answer") << 2 << "button_answer_one" << false << false;
+    QTest::newRow("quiz continue") << 2 << "quiz_check_button" << true << false;
+    QTest::newRow("link button") << 4 << "button_bug_report" << false << false;
+    QTest::newRow("version line") << 4 << "label_version" << false << true;
+    QTest::newRow("tip page button") << 5 << "donate_me_button" << false << false;
+    QTest::newRow("rescue button") << 5 << "donate_seenot_button" << false << false;
+    QTest::newRow("tip text") << 5 << "label_text" << false << true;
+    QTest::newRow("weather search") << -1 << "button_city" << false << false;
+    QTest::newRow("city box") << -1 << "textbox" << false << false;
+}
+
+// Tab brings the ring, a focus given otherwise does not. Along the widget's
+// middle row, one of its tones stands out 3:1 from what it encloses and one
+// from what lies around it.
+void TestDesktopStyles::focus_ring()
+{
+    QFETCH(int, section);
+    QFETCH(QString, widget);
+    QFETCH(bool, answered);
+    QFETCH(bool, around);
+    TraceCapture trace;
+    FakeWeather weather;
+    std::unique_ptr<QWidget> window;
+    if (section >= 0) {
+        auto main = std::make_unique<MainWindow>();
+        main->show_section(section);
+        window = std::move(main);
+    } else {
+        const QString home = QStringLiteral("Wismar");
+        window = std::make_unique<WeatherPart>(nullptr, home, home, weather.lookup());
+        window->setGeometry(0, 0, 570, 500);
+    }
+    QVERIFY(shown_active(window.get()));
+    if (answered)
+        window->findChild<QuizPage*>()->answer(Option::A);
+    auto* target = window->findChild<QWidget*>(widget);
+    QVERIFY(target && target->isVisible());
+
+    // A ring around a text takes this much beside it.
+    const int margin = around ? 8 : 3;
+    const int from = around ? 1 : margin;
+    const QImage unfocused = drawn_with_margin(target, margin);
+    const int accessible_children =
+        QAccessible::queryAccessibleInterface(window.get())->childCount();
+    target->setFocus(Qt::MouseFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage by_mouse = drawn_with_margin(target, margin);
+    QVERIFY(tab_to(target));
+    const Ring ring = ring_on_middle_row(unfocused, drawn_with_margin(target, margin), from);
+    const QString figures = QStringLiteral("%1: %2:1 against the fill %3, %4:1 against %5 around")
+                                .arg(widget)
+                                .arg(ring.against_fill, 0, 'f', 2)
+                                .arg(ring.fill.name())
+                                .arg(ring.against_around, 0, 'f', 2)
+                                .arg(ring.around.name());
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(ring.width > 0, qPrintable(widget + QLatin1String(": no ring")));
+    QVERIFY2(ring.against_fill >= 3 && ring.against_around >= 3, qPrintable(figures));
+    // A ring is nothing a screen reader would find in the window.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->childCount(),
+             accessible_children);
+    const Ring without_keyboard = ring_on_middle_row(unfocused, by_mouse, from);
+    QVERIFY2(without_keyboard.first < 0 || without_keyboard.first >= ring.first + ring.width,
+             qPrintable(widget + QLatin1String(": a ring without the keyboard")));
+}
+
+void TestDesktopStyles::hovered_caption_data()
+{
+    QTest::addColumn<int>("section"); // of the main window; -1: the weather panel
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("answered"); // the continue button shows after an answer
-    QTest::newRow("section button") << 0 << "button_quiz" << false;
+    QTest::newRow("section button") << 0 << "button_engine" << false;
     QTest::newRow("tab button") << 0 << "button_rules" << false;
-    QTest::newRow("red pager arrow") << 0 << "button_forward" << false;
-    QTest::newRow("teal pager arrow") << 1 << "button_forward" << false;
     QTest::newRow("quiz answer") << 2 << "button_answer_one" << false;
     QTest::newRow("quiz continue") << 2 << "quiz_check_button" << true;
     QTest::newRow("link button") << 4 << "button_bug_report" << false;
@@ -337,9 +434,11 @@ void TestDesktopStyles::focus_ring_data()
     QTest::newRow("weather search") << -1 << "button_city" << false;
 }
 
-// Tab brings the ring. Along the button's middle row, one of its tones stands
-// out 3:1 from what it encloses and one from what lies around the button.
-void TestDesktopStyles::focus_ring()
+// A button under the pointer, as its window draws it: its caption stands out
+// 4.5:1 from the fill it has while hovered. The caption's colour is read from
+// its pixels, the one that stands out most from the fill; the icon is taken
+// off meanwhile so that only the caption's pixels differ from it.
+void TestDesktopStyles::hovered_caption()
 {
     QFETCH(int, section);
     QFETCH(QString, button);
@@ -361,19 +460,34 @@ void TestDesktopStyles::focus_ring()
         window->findChild<QuizPage*>()->answer(Option::A);
     auto* target = window->findChild<QPushButton*>(button);
     QVERIFY(target && target->isVisible());
+    const QIcon icon = target->icon();
+    target->setIcon(QIcon());
 
-    const QImage unfocused = drawn_with_margin(target);
-    QVERIFY(tab_to(target));
-    const Ring ring = ring_on_middle_row(unfocused, drawn_with_margin(target));
-    const QString figures = QStringLiteral("%1: %2:1 against the fill %3, %4:1 against %5 around")
-                                .arg(button)
-                                .arg(ring.against_fill, 0, 'f', 2)
-                                .arg(ring.fill.name())
-                                .arg(ring.against_around, 0, 'f', 2)
-                                .arg(ring.around.name());
+    QTest::mouseMove(target, target->rect().center());
+    QTRY_VERIFY(target->underMouse());
+    QStyleOptionButton option;
+    option.initFrom(target);
+    QVERIFY(option.state & QStyle::State_MouseOver);
+    const QRect contents =
+        target->style()->subElementRect(QStyle::SE_PushButtonContents, &option, target);
+    const QImage drawn =
+        window->grab(QRect(target->mapTo(window.get(), contents.topLeft()), contents.size()))
+            .toImage();
+    QTest::mouseMove(window.get(), QPoint(1, 1)); // the next test finds no pointer on it
+    target->setIcon(icon);
+
+    // The right end of the caption's row is fill: the captions are left-aligned or short.
+    const QColor fill = drawn.pixelColor(drawn.width() - 2, drawn.height() / 2);
+    QColor caption = fill;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (contrast(drawn.pixelColor(x, y), fill) > contrast(caption, fill))
+                caption = drawn.pixelColor(x, y);
+    const QString figures = QStringLiteral("%1 hovered: caption %2 on %3, %4:1")
+                                .arg(button, caption.name(), fill.name())
+                                .arg(contrast(caption, fill), 0, 'f', 2);
     qInfo("%s", qPrintable(figures));
-    QVERIFY2(ring.width > 0, qPrintable(button + QLatin1String(": no ring")));
-    QVERIFY2(ring.against_fill >= 3 && ring.against_around >= 3, qPrintable(figures));
+    QVERIFY2(contrast(caption, fill) >= 4.5, qPrintable(figures));
 }
 
 // Every section and tab of the window in every state, and the weather panel
@@ -396,7 +510,10 @@ void TestDesktopStyles::text_contrast()
         QVERIFY(shown_active(panel));
         texts.measure(panel);
     }
-    CHECKED(texts.check(known_low_contrast));
+    if (qEnvironmentVariableIsSet("BOJARO_LIST_CONTRAST"))
+        texts.list_all();
+    CHECKED(texts.check(look::high_contrast() ? std::span<const KnownLowContrast>()
+                                              : std::span(known_low_contrast)));
 }
 
 QTEST_MAIN(TestDesktopStyles)
