@@ -278,10 +278,17 @@ def check_quiz(session, pyatspi):
     ok(f"after the answer: {name!r} says the score line {description!r}")
 
     session.key("space")
-    *_, answer = session.listener.wait_for("focus back on answer A",
-                                           focus_on("push button", lambda n: n.startswith("A - ")))
+    *_, description, answer = session.listener.wait_for(
+        "focus back on answer A", focus_on("push button", lambda n: n.startswith("A - ")))
     check_question_heard(session, pyatspi, answer, 2)
-    ok("'Weiter ...' brings question 2, heard on answer A")
+    # Heard whole from answer A: its group's question, A, and the other two and the score line.
+    others = [the_one(session.frame(), f"option {letter}", lambda n, letter=letter:
+                      n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.startswith(letter + " - "))
+              for letter in "BC"]
+    expected = f"{others[0].name} {others[1].name} {score_line(session, pyatspi).name}"
+    if description != expected:
+        fail(f"answer A of question 2 says {description!r}, expected {expected!r}")
+    ok(f"'Weiter ...' brings question 2, heard whole on answer A: {answer.name!r}, {description!r}")
 
 
 def check_end_screen(session, pyatspi):
@@ -335,8 +342,12 @@ def check_page_turn(session, pyatspi):
             text.getState().contains(pyatspi.STATE_EDITABLE):
         fail("the lesson text is no read-only text the focus can enter")
     ok(f"the lesson text: a read-only text named {text.name!r}, saying what the picture shows")
-    *_, arrow = session.move_focus("Tab", "the forward arrow",
-                                   focus_on("push button", lambda n: n == "Nächster Eintrag"))
+    *_, description, arrow = session.move_focus(
+        "Tab", "the forward arrow", focus_on("push button", lambda n: n == "Nächster Eintrag"))
+    # Nothing changed on the way from the text: the arrow says only where the pager stands.
+    if description != "Eintrag 1 von 5":
+        fail(f"Tab from the lesson text to the arrow: it says {description!r}")
+    ok("Tab from the lesson text: 'Nächster Eintrag' says only 'Eintrag 1 von 5'")
     for step, key in ((2, "Right"), (3, "Next"), (4, "Right")):
         old_path = Listener.object_path(arrow)
         session.listener.clear()
