@@ -101,7 +101,7 @@ void TopicPage::say_end(bool forward)
         focused,
         forward ? QStringLiteral("Ende der Liste: Eintrag %1 von %1 ist der letzte.").arg(count)
                 : QStringLiteral("Anfang der Liste: Eintrag 1 von %1 ist der erste.").arg(count),
-        standing_description(focused));
+        usual_description(focused));
 }
 
 QString TopicPage::position() const
@@ -118,7 +118,7 @@ QString TopicPage::spoken() const
              QString::fromUtf8(list.image_describe[i]));
 }
 
-QString TopicPage::standing_description(const QWidget* widget) const
+QString TopicPage::usual_description(const QWidget* widget) const
 {
     if (widget == label_text)
         return QLatin1String("Bild: ") +
@@ -139,7 +139,7 @@ void TopicPage::describe()
          {static_cast<QWidget*>(label_text), static_cast<QWidget*>(button_forward),
           static_cast<QWidget*>(button_back)})
         if (widget)
-            widget->setAccessibleDescription(standing_description(widget));
+            widget->setAccessibleDescription(usual_description(widget));
 }
 
 void TopicPage::show_entry()

@@ -26,7 +26,7 @@ struct TopicPageConfig {
 // the list the keys say so rather than nothing.
 //
 // A screen reader hears the whole entry (position, headline, lesson text and
-// what the picture shows) from the arrow in hand after every page turn, the
+// what the picture shows) from the focused arrow after every page turn, the
 // arrow and the position when the focus only moves within the entry, and can
 // go over the lesson text again, by line, word and letter, in the text itself.
 class TopicPage : public PicturePage, public Spoken {
@@ -50,7 +50,7 @@ private:
     QString position() const;
     // What the focused widget of the page says beside its name while nothing
     // changes: the arrows the position, the text what the picture shows.
-    QString standing_description(const QWidget* widget) const;
+    QString usual_description(const QWidget* widget) const;
     void show_entry();
     // Every name and description of the page, from the entry on show.
     void describe();

@@ -10,7 +10,7 @@ constexpr const char* sail_back = "media/OtherIcons/back_icon.png";
 constexpr const char* engine_forward = "media/OtherIcons/forwarde_icon.png";
 constexpr const char* engine_back = "media/OtherIcons/backe_icon.png";
 constexpr QRect headline{152, 235, 220, 25};
-// "Wind von Steuerbord vor Backbord" needs the room.
+// "Wind von Steuerbord vor Backbord" needs the width.
 constexpr QRect wide_headline{110, 235, 300, 25};
 
 static_assert(sail_constant::lists.size() == 5 && engine_constant::lists.size() == 5,

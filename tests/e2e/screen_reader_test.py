@@ -8,7 +8,7 @@ listens, as Orca does, to the events on the accessibility bus: focus, the
 selected state of page tabs. It checks the accessible tree (roles, names,
 descriptions, states) and that every change a blind learner must hear comes
 with an event Orca 43 speaks: a focus event on the object that says it, or a
-"selected" state change of the page tab in hand.
+"selected" state change of the focused page tab.
 
 Needs Debian's python3-pyatspi, so it runs under /usr/bin/python3. With
 BOJARO_A11Y_DEBUG=1 it prints every event it hears.
@@ -199,7 +199,7 @@ def check_start(session, pyatspi):
 
 
 def check_switch_heard(session, key, tab, begins):
-    """`key` on the page tab in hand: it is announced anew as a new object, saying that it
+    """`key` on the focused page tab: it is announced anew as a new object, saying that it
     is chosen and what the new page shows."""
     session.listener.clear()
     old = the_one(session.frame(), f"page tabs {tab!r}",

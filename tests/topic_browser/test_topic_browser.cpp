@@ -108,7 +108,7 @@ void TestTopicBrowser::tab_click_data()
     const QString s = QStringLiteral("media/OtherIcons/Sail/");
     const QString e = QStringLiteral("media/OtherIcons/Engine/");
     const QRect narrow(152, 235, 220, 25);
-    // "Wind von Steuerbord vor Backbord" needs the room.
+    // "Wind von Steuerbord vor Backbord" needs the width.
     const QRect wide(110, 235, 300, 25);
     const QString sail_arrow = QStringLiteral("media/OtherIcons/forward_icon.png");
     const QString engine_arrow = QStringLiteral("media/OtherIcons/forwarde_icon.png");

@@ -199,15 +199,16 @@ void TestWeatherPart::long_city_names_show_whole()
                  qPrintable(QString::number(name->font().pointSize())));
     else
         QCOMPARE(name->font().pointSize(), 14);
-    const QRect room = name->contentsRect();
+    const QRect space = name->contentsRect();
     const QRect needed = name->fontMetrics().boundingRect(
-        room, int(name->alignment()) | Qt::TextWordWrap, name->text());
+        space, int(name->alignment()) | Qt::TextWordWrap, name->text());
     QVERIFY2(
-        room.contains(needed),
+        space.contains(needed),
         qPrintable(
             QStringLiteral("%1 needs %2 x %3").arg(city).arg(needed.width()).arg(needed.height())));
-    // The box begins where the room ends.
-    QCOMPARE(name->mapTo(&panel, room.topRight()).x() + 1, child<QLineEdit>(panel, "textbox")->x());
+    // The box begins where the space for the name ends.
+    QCOMPARE(name->mapTo(&panel, space.topRight()).x() + 1,
+             child<QLineEdit>(panel, "textbox")->x());
 }
 
 void TestWeatherPart::construction()

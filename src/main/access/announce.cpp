@@ -4,12 +4,12 @@
 #include <QEvent>
 
 namespace {
-// Puts a widget's standing description back once the focus has left it.
+// Puts a widget's usual description back once the focus has left it.
 class SaidUntilFocusLeaves : public QObject {
 public:
-    // `heard`: the widget holds the focus already, so the news is said now.
-    SaidUntilFocusLeaves(QWidget* widget, QString standing, bool heard)
-        : QObject(widget), widget_(widget), standing_(std::move(standing)), heard_(heard)
+    // `heard`: the widget holds the focus already, so `said` is heard now.
+    SaidUntilFocusLeaves(QWidget* widget, QString usual, bool heard)
+        : QObject(widget), widget_(widget), usual_(std::move(usual)), heard_(heard)
     {
         widget->installEventFilter(this);
     }
@@ -19,7 +19,7 @@ public:
         if (event->type() == QEvent::FocusIn)
             heard_ = true;
         if (event->type() == QEvent::FocusOut && heard_) {
-            widget_->setAccessibleDescription(standing_);
+            widget_->setAccessibleDescription(usual_);
             deleteLater();
         }
         return false;
@@ -36,7 +36,7 @@ public:
 
 private:
     QWidget* const widget_;
-    const QString standing_;
+    const QString usual_;
     bool heard_;
 };
 } // namespace
@@ -53,12 +53,12 @@ void announce_focus_again(QWidget* widget)
     QAccessible::updateAccessibility(&focus);
 }
 
-void announce_saying(QWidget* widget, const QString& said, const QString& standing)
+void announce_saying(QWidget* widget, const QString& said, const QString& usual)
 {
-    // News said over news: the later one stands, with the standing words it
+    // Said over something still said: the later one stands, with the usual words it
     // was given.
     delete SaidUntilFocusLeaves::of(widget);
-    new SaidUntilFocusLeaves(widget, standing, widget->hasFocus());
+    new SaidUntilFocusLeaves(widget, usual, widget->hasFocus());
     widget->setAccessibleDescription(said);
     announce_focus_again(widget);
 }

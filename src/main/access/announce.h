@@ -12,8 +12,8 @@
 // when `widget` has no focus.
 void announce_focus_again(QWidget* widget);
 
-// News that belongs to this moment (a page turn, a search's result, the end of
-// a list): `widget` says `said` beside its name until the keyboard focus leaves
-// it, then `standing`, what it says while nothing happens. Announced at once
-// when the widget holds the focus; otherwise heard when the focus comes to it.
-void announce_saying(QWidget* widget, const QString& said, const QString& standing);
+// Something that belongs to this moment (a page turn, a search's result, the
+// end of a list): `widget` says `said` beside its name until the keyboard focus
+// leaves it, then `usual`, what it says while nothing happens. Announced at
+// once when the widget holds the focus; otherwise heard when the focus comes.
+void announce_saying(QWidget* widget, const QString& said, const QString& usual);

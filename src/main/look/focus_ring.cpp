@@ -9,7 +9,7 @@
 
 namespace {
 
-// How far a ring's frame reaches beyond a text: room for the two tones, and a
+// How far a ring's frame reaches beyond a text: space for the two tones, and a
 // pixel between them and the text.
 constexpr int around_px = 5;
 

@@ -104,7 +104,7 @@ QString page_frame()
 QString tab_row()
 {
     // Icon and caption sit centred in the button; six pixels at either side
-    // rather than ten leave "Schleusen" room for its last letter, and move no
+    // rather than ten leave "Schleusen" space for its last letter, and move no
     // caption that already fitted.
     return button_sheet(QStringLiteral("padding: 10px 6px; border-radius: 15px; border: 0px; "
                                        "text-align: center; "

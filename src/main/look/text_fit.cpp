@@ -25,7 +25,7 @@ void TextFit::show(const style::Label& look, QSize space, const std::function<vo
     {
         // The sheet first, so that the text is laid out in the font it is shown in.
         const QScopedValueRollback<bool> busy(fitting_, true);
-        wear(look_.font_pt);
+        apply_sheet(look_.font_pt);
     }
     put_text();
     fit();
@@ -38,14 +38,14 @@ void TextFit::show(QLabel* label, const QString& text, const style::Label& look,
         // Measured as the label lays its text out: by its alignment and word
         // wrap, inside its margins.
         fit = new TextFit(label, [label](const QFont& font, QSize space) {
-            const QSize room =
+            const QSize inside =
                 space.shrunkBy(label->contentsMargins() + QMargins(1, 1, 1, 1) * label->margin());
             const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect bounds(QPoint(0, 0),
-                               QSize(room.width(), label->wordWrap() ? 0xffffff : room.height()));
+            const QRect bounds(QPoint(0, 0), QSize(inside.width(),
+                                                   label->wordWrap() ? 0xffffff : inside.height()));
             const QSize needed =
                 QFontMetrics(font).boundingRect(bounds, flags, label->text()).size();
-            return needed.width() <= room.width() && needed.height() <= room.height();
+            return needed.width() <= inside.width() && needed.height() <= inside.height();
         });
     }
     fit->show(look, space, [label, &text] { label->setText(text); });
@@ -61,7 +61,7 @@ void TextFit::fit()
         widget_->style()->polish(widget_);
         restyle_ = false;
     }
-    wear(look_.font_pt);
+    apply_sheet(look_.font_pt);
     const QSize space = space_.isEmpty() ? widget_->size() : space_;
     QFont font = widget_->font();
     int font_pt = look_.font_pt;
@@ -71,7 +71,7 @@ void TextFit::fit()
             break;
     }
     if (font_pt != look_.font_pt)
-        wear(font_pt);
+        apply_sheet(font_pt);
     shown_pt_ = font_pt;
     emit fitted();
 }
@@ -83,7 +83,7 @@ void TextFit::fit_later()
 }
 
 // The sheet's font, colour and border are in once this returns.
-void TextFit::wear(int font_pt)
+void TextFit::apply_sheet(int font_pt)
 {
     style::Label look = look_;
     look.font_pt = font_pt;

@@ -59,7 +59,7 @@ protected:
 private:
     void fit();
     void fit_later();
-    void wear(int font_pt);
+    void apply_sheet(int font_pt);
 
     QWidget* const widget_;
     const Fits fits_;

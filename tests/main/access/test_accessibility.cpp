@@ -247,7 +247,7 @@ void TestAccessibility::quiz_pictures_carry_the_lesson_description()
 }
 
 // Reaching the answers, a screen reader reads first the group they sit in: the
-// question and what its picture shows, then the option in hand.
+// question and what its picture shows, then the focused option.
 void TestAccessibility::answers_are_grouped_under_their_question()
 {
     TraceCapture trace;
@@ -382,7 +382,7 @@ void TestAccessibility::list_ends_are_said_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("at_end");
     QTest::addColumn<QString>("said");
-    QTest::addColumn<QString>("standing"); // what the arrow says once the focus has left it
+    QTest::addColumn<QString>("usual"); // what the arrow says once the focus has left it
     QTest::newRow("Right on the last")
         << Qt::Key_Right << true << "Ende der Liste: Eintrag 3 von 3 ist der letzte."
         << "Eintrag 3 von 3";
@@ -398,13 +398,13 @@ void TestAccessibility::list_ends_are_said_data()
 }
 
 // A key that would lead out of the list says that the list ends there, from
-// the widget in hand, and only until the focus leaves it.
+// the focused widget, and only until the focus leaves it.
 void TestAccessibility::list_ends_are_said()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, at_end);
     QFETCH(QString, said);
-    QFETCH(QString, standing);
+    QFETCH(QString, usual);
     TraceCapture trace;
     ShownWindow shown;
     QVERIFY(shown.active);
@@ -417,20 +417,20 @@ void TestAccessibility::list_ends_are_said()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     }
-    QWidget* in_hand = QApplication::focusWidget();
+    QWidget* focused = QApplication::focusWidget();
     trace.take();
     QTestAccessibility::clearEvents();
-    QTest::keyClick(in_hand, key);
+    QTest::keyClick(focused, key);
     QCOMPARE(page->num_index(), at_end ? 2 : 0);
     QVERIFY(trace.lines().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), in_hand);
-    QVERIFY2(announced(in_hand), "not announced anew");
-    QCOMPARE(spoken_description(in_hand), said);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY2(announced(focused), "not announced anew");
+    QCOMPARE(spoken_description(focused), said);
     // In the lesson text too: Page Up and Down reach it there, Left and Right
     // stay with the caret.
     auto* text = page->findChild<QWidget*>("label_text");
     text->setFocus(Qt::TabFocusReason);
-    QCOMPARE(spoken_description(in_hand), standing);
+    QCOMPARE(spoken_description(focused), usual);
     QTestAccessibility::clearEvents();
     QTest::keyClick(text, key);
     const bool page_key = key == Qt::Key_PageDown || key == Qt::Key_PageUp;

@@ -13,7 +13,7 @@
 #include <QTest>
 
 namespace {
-// What the caption and its icon need beside each other, against the room the
+// What the caption and its icon need beside each other, against the space the
 // button's style leaves inside its border and padding; empty when it fits.
 QString overflow(QPushButton* button)
 {
@@ -23,7 +23,7 @@ QString overflow(QPushButton* button)
     option.text = button->text();
     option.icon = button->icon();
     option.iconSize = button->iconSize();
-    const QRect room =
+    const QRect space =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QFontMetrics metrics(button->font());
     int text = 0;
@@ -33,12 +33,12 @@ QString overflow(QPushButton* button)
     // The style puts four pixels between an icon and its caption.
     const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
     const int needed = text + icon + (icon > 0 && text > 0 ? 4 : 0);
-    if (needed <= room.width())
+    if (needed <= space.width())
         return {};
     return QStringLiteral("%1 \"%2\": %3 pixels in %4")
         .arg(button->objectName(), button->text().simplified())
         .arg(needed)
-        .arg(room.width());
+        .arg(space.width());
 }
 
 QStringList overflowing(QWidget* root)

@@ -2,7 +2,7 @@
 // font (Arial, as start-up sets it): lesson headlines, descriptions and position
 // lines; quiz titles, questions, score lines and the restart call; the weather
 // values and notice; the tip text and the version. A text shows smaller only
-// where it would not fit its room; the few that have to are listed below by
+// where it would not fit the space it has; the few that have to are listed below by
 // name with the size they get, and any other that shrinks fails by name. So a
 // lesson text that grows by a sentence fails here rather than passing every
 // other test at 6 pt.
