@@ -20,7 +20,7 @@ esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BOJARO_BUILD_DIR:-$root/build}
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libpng-dev
     libcurl4-openssl-dev nlohmann-json3-dev fonts-liberation)
 if [ "$mode" = test ]; then
     packages+=(xvfb xauth xdotool imagemagick python3 openssl ca-certificates
