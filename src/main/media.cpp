@@ -81,8 +81,13 @@ QPixmap sharpest_pixmap(const QString& path)
 }
 
 // An icon file holds one image per size, and the window system picks among
-// them. The 256-pixel one is for file browsers and would only slow the start:
-// a window or task bar icon is drawn from the smaller ones.
+// them. A window's own icon is drawn in title bars, task bars and window lists
+// at 16 to 32 pixels, 48 on a screen of twice the density; the larger sizes
+// are for file browsers and switchers, which take them from the icon theme the
+// launcher names. Decoding them and handing them to the window system would
+// only make the first frame later.
+constexpr int window_icon_max_px = 48;
+
 QIcon read_icon_file(const QString& path)
 {
     QIcon icon;
@@ -90,7 +95,7 @@ QIcon read_icon_file(const QString& path)
         return icon;
     PictureReader reader(path);
     do {
-        if (reader.size().width() > 128)
+        if (reader.size().width() > window_icon_max_px)
             continue;
         const QImage image = reader.read();
         if (!image.isNull())
