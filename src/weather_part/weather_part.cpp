@@ -167,6 +167,10 @@ void WeatherPart::show_report(const WeatherReport& report)
             report_[i]->setAccessibleName(condition_picture_name(report.*row.value));
         } else {
             TextFit::show(report_[i], report.*row.value, text_look(row));
+            // A sailor reads wind in Beaufort.
+            if (row.value == &WeatherReport::wind_ms_text ||
+                row.value == &WeatherReport::wind_kmh_text)
+                report_[i]->setToolTip(report.beaufort_text);
         }
     }
     spoken_ = report_in_words(report);
