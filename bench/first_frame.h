@@ -2,11 +2,17 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 // Quits the event loop right after `window` has handled its first paint event,
-// so a whole-process timing ends at the first frame.
+// so a whole-process timing ends at the first frame. With
+// BOJARO_FIRST_FRAME_GRAB=<file> set, the frame as the window system holds it
+// is first saved there (in the format the file's ending names), so that two
+// probes can be held to the same pixels.
 inline void quit_after_first_frame(QWidget* window)
 {
     struct Watch : QObject {
@@ -15,7 +21,15 @@ inline void quit_after_first_frame(QWidget* window)
         {
             if (event->type() == QEvent::Paint) {
                 watched->removeEventFilter(this);
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                auto* shown = static_cast<QWidget*>(watched);
+                QTimer::singleShot(0, qApp, [shown] {
+                    const QString grab = qEnvironmentVariable("BOJARO_FIRST_FRAME_GRAB");
+                    if (!grab.isEmpty() &&
+                        !QGuiApplication::primaryScreen()->grabWindow(shown->winId()).save(grab))
+                        QCoreApplication::exit(1);
+                    else
+                        QCoreApplication::quit();
+                });
             }
             return false;
         }

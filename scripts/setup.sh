@@ -19,8 +19,14 @@ esac
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BOJARO_BUILD_DIR:-$root/build}
+# Every core of the machine, unless CMAKE_BUILD_PARALLEL_LEVEL or CTEST_PARALLEL_LEVEL
+# says otherwise: cmake --build and ctest read them themselves when given no -j.
+build_jobs=()
+[ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && build_jobs=(-j "$(nproc)")
+test_jobs=()
+[ -z "${CTEST_PARALLEL_LEVEL:-}" ] && test_jobs=(-j "$(nproc)")
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libpng-dev
     libcurl4-openssl-dev nlohmann-json3-dev fonts-liberation)
 if [ "$mode" = test ]; then
     packages+=(xvfb xauth xdotool imagemagick python3 openssl ca-certificates
@@ -49,15 +55,16 @@ if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; 
 fi
 
 if [ "$mode" = run ]; then
-    # Only the program and its pictures: the tests and benchmarks take most of the
-    # build time, and configuring them needs tools (Python) that run mode does not install.
+    # No tests and no benchmarks: they take most of the build time, and configuring
+    # them needs tools (Python) that run mode does not install. Everything else is
+    # built, so that cmake --install and cpack find what they take.
     # shellcheck disable=SC2086
     cmake -S "$root" -B "$build" -G Ninja -DBOJARO_BUILD_TESTS=OFF -DBOJARO_BUILD_BENCHMARKS=OFF \
         ${BOJARO_CMAKE_ARGS:-}
-    cmake --build "$build" -j "$(nproc)" --target bojaro # its pictures come with it
+    cmake --build "$build" "${build_jobs[@]}"
     # Looks only at whether the key is set; its value is never read out.
     if ! grep -q '^BOJARO_WEATHER_API_KEY:[A-Z]*=.' "$build/CMakeCache.txt"; then
-        echo "No weather key set: the weather section will show \"LEIDER KEIN INTERNET\" (README, \"Build settings\", tells how to set BOJARO_WEATHER_API_KEY)."
+        echo "No weather key set: the weather section shows \"LEIDER KEIN INTERNET\" and asks no service. To set one: BOJARO_CMAKE_ARGS=\"-DBOJARO_WEATHER_API_KEY=<32 lowercase hex characters>\" bash $0 run"
     fi
     exec "$build/bojaro/bojaro"
 fi
@@ -68,8 +75,8 @@ status=0
 # shellcheck disable=SC2086
 cmake -S "$root" -B "$build" -G Ninja -DBOJARO_BUILD_TESTS=ON -DBOJARO_BUILD_BENCHMARKS=ON \
     ${BOJARO_CMAKE_ARGS:-} || exit
-cmake --build "$build" -j "$(nproc)" || exit
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
+cmake --build "$build" "${build_jobs[@]}" || exit
+ctest --test-dir "$build" --output-on-failure "${test_jobs[@]}" || status=1
 
 # The whole suite once more under AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer; the fuzz run already uses both.
@@ -77,9 +84,9 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
 sanitize=${build}-sanitize
 # shellcheck disable=SC2086
 cmake -S "$root" -B "$sanitize" -G Ninja -DBOJARO_SANITIZE=ON ${BOJARO_CMAKE_ARGS:-} || exit
-cmake --build "$sanitize" -j "$(nproc)" || exit
+cmake --build "$sanitize" "${build_jobs[@]}" || exit
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$sanitize" --output-on-failure -j "$(nproc)" -E weather_answer_fuzz || status=1
+    ctest --test-dir "$sanitize" --output-on-failure "${test_jobs[@]}" -E weather_answer_fuzz || status=1
 exit "$status"

@@ -7,8 +7,11 @@
 #include "main/look/style.h"
 #include "main_window.h"
 #include "media.h"
+#include "session_check.h"
 
 #include <QApplication>
+
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <shobjidl.h>
@@ -28,6 +31,14 @@ void survive_closed_output()
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, nullptr);
 #endif
+}
+
+// Made while a SessionCheck listens, so that a start without a display says so
+// plainly. Qt keeps `argc` by reference: it must outlive the application.
+std::unique_ptr<QApplication> make_application(int& argc, char** argv)
+{
+    const SessionCheck check;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 void set_application_id()
@@ -58,9 +69,9 @@ int run_application(int argc, char** argv, const WeatherSettings& weather)
     fill_closed_standard_descriptors();
     survive_closed_output();
     set_application_id();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = make_application(argc, argv);
     prepare_application();
     MainWindow window(weather);
     window.show();
-    return app.exec();
+    return app->exec();
 }

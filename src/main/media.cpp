@@ -1,10 +1,12 @@
 #include "media.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QtEndian>
 
 namespace {
 std::function<void(const QString&)>& observer()
@@ -36,8 +38,7 @@ bool is_regular_file(const QString& path)
 // installed image plugin to guess it.
 class PictureReader : public QImageReader {
 public:
-    explicit PictureReader(const QString& path)
-        : QImageReader(path, path.endsWith(QLatin1String(".ico")) ? "ICO" : "PNG")
+    explicit PictureReader(const QString& path) : QImageReader(path, "PNG")
     {
         setAutoDetectImageFormat(false);
     }
@@ -81,21 +82,72 @@ QPixmap sharpest_pixmap(const QString& path)
 }
 
 // An icon file holds one image per size, and the window system picks among
-// them. The 256-pixel one is for file browsers and would only slow the start:
-// a window or task bar icon is drawn from the smaller ones.
+// them. A window's own icon is drawn in title bars, task bars and window lists
+// at 16 to 32 pixels, 48 on a screen of twice the density; the larger sizes
+// are for file browsers and switchers, which take them from the icon theme the
+// launcher names. Decoding them and handing them to the window system would
+// only make the first frame later.
+constexpr int window_icon_max_px = 48;
+
+quint32 little32(const char* at)
+{
+    return qFromLittleEndian<quint32>(at);
+}
+
+// One image of an icon file: a PNG, or a 32-bit bottom-up DIB, whose colour
+// rows carry alpha, so the mask after them adds nothing. Null for any other kind.
+QImage decode_icon_image(const QByteArray& data, int size)
+{
+    if (data.startsWith("\x89PNG")) {
+        QImage image;
+        image.loadFromData(data, "PNG");
+        return image;
+    }
+    const qsizetype row = qsizetype(size) * 4;
+    if (data.size() < 40 + row * size || little32(data.constData()) != 40 ||
+        little32(data.constData() + 4) != quint32(size) ||
+        little32(data.constData() + 8) != quint32(2 * size) ||
+        qFromLittleEndian<quint16>(data.constData() + 14) != 32 ||
+        little32(data.constData() + 16) != 0) // BI_RGB
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        const char* from = data.constData() + 40 + row * (size - 1 - y);
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size; ++x)
+            to[x] = little32(from + 4 * x); // B, G, R, A: 0xAARRGGBB read little-endian
+    }
+    return image;
+}
+
+// Read here rather than through QImageReader: Qt's ICO handler is a plugin, and
+// finding and loading it costs the start more than decoding the images does.
+// The icon files are ours (tools/render_art/ico_writer.h); an image in any
+// other form is left out, and a file with none gives an empty icon.
 QIcon read_icon_file(const QString& path)
 {
     QIcon icon;
-    if (!is_regular_file(path))
+    QFile file(path);
+    if (!is_regular_file(path) || !file.open(QIODevice::ReadOnly))
         return icon;
-    PictureReader reader(path);
-    do {
-        if (reader.size().width() > 128)
+    const QByteArray header = file.read(6);
+    if (header.size() < 6 || qFromLittleEndian<quint16>(header.constData() + 2) != 1)
+        return icon;
+    const int count = qFromLittleEndian<quint16>(header.constData() + 4);
+    const QByteArray directory = file.read(16 * qint64(count));
+    if (directory.size() < 16 * qsizetype(count))
+        return icon;
+    for (int i = 0; i < count; ++i) {
+        const char* entry = directory.constData() + 16 * i;
+        const int size = quint8(entry[0]) == 0 ? 256 : quint8(entry[0]);
+        const quint32 length = little32(entry + 8);
+        if (size > window_icon_max_px || length > quint32(file.size()) ||
+            !file.seek(little32(entry + 12)))
             continue;
-        const QImage image = reader.read();
+        const QImage image = decode_icon_image(file.read(length), size);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
+    }
     return icon;
 }
 } // namespace

@@ -174,6 +174,10 @@ void WeatherPart::show_report(std::optional<WeatherReport> report)
                 label->setAccessibleName(condition_picture_name((*report_).*row.value));
             } else {
                 TextFit::show(label, (*report_).*row.value, text_look(row));
+                // A sailor reads wind in Beaufort.
+                if (row.value == &WeatherReport::wind_ms_text ||
+                    row.value == &WeatherReport::wind_kmh_text)
+                    label->setToolTip(report_->beaufort_text);
             }
         }
         report_group_->setAccessibleDescription(spoken());

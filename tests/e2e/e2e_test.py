@@ -8,6 +8,11 @@ package with cpack, holds it to lintian (no error or warning) when lintian is
 installed, unpacks it into a scratch root and starts its usr/bin/bojaro from "/"
 in the same Xvfb, to see that the packaged program finds its pictures. Every wait
 is on a condition (window mapped, line read) with a deadline, never a fixed sleep.
+
+Before all that it follows the README as a new user does: `bash scripts/setup.sh
+run` into a build folder of its own, then `cmake --install` and `cpack` on that
+build. And it starts the installed program without a display, where it must say
+so in one line and end with status 1.
 """
 import argparse
 import contextlib
@@ -263,16 +268,61 @@ def stop(program):
             program.process.kill()
 
 
-def close_window(window, display):
-    """Asks the window to close as a window manager would (WM_DELETE_WINDOW).
-
-    xdotool can only destroy a window or kill its client; the program's own
-    close path is what this test wants to see end the process."""
+def xlib():
+    """libX11 through ctypes, with the calls this test makes declared."""
     x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XInternAtom.restype = ctypes.c_ulong
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong))]
+    return x11
+
+
+def check_window_icon(window, display):
+    """The window hands the window system its icon (_NET_WM_ICON) in the sizes
+    a window's icon is drawn at, 16 to 48 pixels, each with pixels of its own."""
+    x11 = xlib()
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        fail("cannot open the X display to read the window icon")
+    kind, form, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.POINTER(ctypes.c_ulong)()
+    status = x11.XGetWindowProperty(connection, int(window),
+                                    x11.XInternAtom(connection, b"_NET_WM_ICON", 0), 0, 1 << 20,
+                                    0, 0, ctypes.byref(kind), ctypes.byref(form),
+                                    ctypes.byref(count), ctypes.byref(left), ctypes.byref(data))
+    # Format 32 comes as one C long per value: width, height, then the pixels, per image.
+    values = [data[i] & 0xFFFFFFFF for i in range(count.value)] if status == 0 and data else []
+    if data:
+        x11.XFree(data)
+    x11.XCloseDisplay(connection)
+    sizes, at = [], 0
+    while at + 2 <= len(values):
+        width, height = values[at], values[at + 1]
+        pixels = values[at + 2:at + 2 + width * height]
+        if len(pixels) != width * height or not any(p >> 24 for p in pixels):
+            fail(f"the window icon's {width}x{height} image is cut short or transparent")
+        sizes.append((width, height))
+        at += 2 + width * height
+    if sorted(sizes) != [(16, 16), (24, 24), (32, 32), (48, 48)]:
+        fail(f"the window icon comes in {sorted(sizes)}, not 16, 24, 32 and 48 pixels")
+    print("ok: the window has its icon in 16, 24, 32 and 48 pixels", flush=True)
+
+
+def close_window(window, display):
+    """Asks the window to close as a window manager would (WM_DELETE_WINDOW).
+
+    xdotool can only destroy a window or kill its client; the program's own
+    close path is what this test wants to see end the process."""
+    x11 = xlib()
 
     class ClientMessage(ctypes.Structure):
         _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -285,8 +335,6 @@ def close_window(window, display):
 
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(XEvent)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     connection = x11.XOpenDisplay(display.encode())
     if not connection:
         fail("cannot open the X display to close the window")
@@ -316,6 +364,7 @@ def run_installed(executable, env, display):
         program.expect_silence()
 
         check_sail_icon(env, window)
+        check_window_icon(window, display)
 
         click(env, window, 110, 140)            # "   Unter Motor"
         program.expect("Button Engine Clicked!")
@@ -413,9 +462,71 @@ def run_with_output_closed(executable, env, display):
         print("ok: started with standard output closed", flush=True)
 
 
+def free_display():
+    """A display string that names no X server on this machine."""
+    for number in range(4242, 4342):
+        if not any(os.path.exists(path) for path in
+                   (f"/tmp/.X11-unix/X{number}", f"/tmp/.X{number}-lock")):
+            return f":{number}"
+    fail("no free display number")
+
+
+def run_without_display(executable):
+    """Without a graphical session the program says so in one plain line and
+    ends with status 1 rather than Qt's advice to reinstall it: with nothing
+    naming a display, and with a DISPLAY that names none."""
+    with tempfile.TemporaryDirectory() as runtime:  # and no Wayland socket in it
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env["XDG_RUNTIME_DIR"] = runtime
+        for case, display in (("no display named", None), ("a display that is not there",
+                                                           free_display())):
+            run_env = dict(env, DISPLAY=display) if display else env
+            result = subprocess.run([executable], cwd="/", env=run_env, capture_output=True,
+                                    text=True, timeout=60)
+            lines = result.stderr.splitlines()
+            if result.returncode != 1 or result.stdout or len(lines) != 1 or \
+                    "grafische Sitzung (X11 oder Wayland)" not in lines[0]:
+                fail(f"{case}: exit status {result.returncode}, standard output "
+                     f"{result.stdout!r}, standard error {result.stderr!r}")
+            print(f"ok: {case}: {lines[0]}", flush=True)
+
+
+def run_readme_steps(source_dir, scratch):
+    """The README's first commands as a new user types them, each after the one
+    before: `bash scripts/setup.sh run` (into a build folder of its own, and
+    without a display, so that the program it starts at the end says so and
+    ends), then `cmake --install` and `cpack` on what it built."""
+    build = os.path.join(scratch, "readme-build")
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "BOJARO_CMAKE_ARGS")}
+    env.update(BOJARO_BUILD_DIR=build, XDG_RUNTIME_DIR=scratch)
+    # The test shares the machine: eight builders at most, unless told otherwise.
+    env.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", str(min(8, os.cpu_count() or 1)))
+    result = subprocess.run(["bash", os.path.join(source_dir, "scripts", "setup.sh"), "run"],
+                            env=env, capture_output=True, text=True, timeout=900)
+    said = result.stdout.splitlines()
+    if result.returncode != 1 or "grafische Sitzung" not in result.stderr:
+        fail(f"setup.sh run: exit status {result.returncode}\n{result.stdout}{result.stderr}")
+    if not any('BOJARO_CMAKE_ARGS="-DBOJARO_WEATHER_API_KEY=' in line for line in said):
+        fail(f"setup.sh run does not say how to set the weather key:\n{result.stdout}")
+    print("ok: setup.sh run builds, says how to set a weather key and starts the program",
+          flush=True)
+    for command in (["cmake", "--install", build, "--prefix", os.path.join(scratch, "readme-usr")],
+                    ["cpack", "--config", os.path.join(build, "CPackConfig.cmake"),
+                     "-B", os.path.join(scratch, "readme-package")]):
+        result = subprocess.run(command, capture_output=True, text=True, timeout=300)
+        if result.returncode != 0:
+            fail(f"{' '.join(command[:2])} after setup.sh run:\n{result.stdout}{result.stderr}")
+        print(f"ok: {' '.join(command[:2])} after setup.sh run", flush=True)
+    if len(glob.glob(os.path.join(scratch, "readme-package", "*.deb"))) != 1:
+        fail("cpack after setup.sh run made no package")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--source-dir", required=True)
     parser.add_argument("--build", choices=("release", "unoptimised", "sanitized"),
                         default="release",
                         help="what the build is, and so which hardening its package has")
@@ -429,6 +540,12 @@ def main():
     xvfb = None
     program = None
     try:
+        # The set-up script's run command never builds with the sanitizers, and
+        # one pass over it is enough.
+        if args.build != "sanitized":
+            print("-- the README's commands, one after the other", flush=True)
+            run_readme_steps(args.source_dir, scratch)
+
         print("-- installed with cmake --install", flush=True)
         prefix = os.path.join(scratch, "prefix")
         subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix], check=True,
@@ -451,6 +568,7 @@ def main():
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         print("-- the installed program", flush=True)
+        run_without_display(executable)
         run_installed(executable, env, display)
         run_with_reader_gone(executable, env, display)
         run_with_output_closed(executable, env, display)

@@ -101,14 +101,15 @@ void TestMainWindow::app_id_names_the_launcher()
     QCOMPARE(QGuiApplication::desktopFileName(), id.chopped(version.size()));
 }
 
-// Start-up's icon of the application, from media/icon.ico without the 256-pixel
-// image that only file browsers use; and its font, in the family the buttons
-// use, which every label inherits.
+// Start-up's icon of the application, from media/icon.ico in the sizes a
+// window's icon is drawn at, without those that file browsers and switchers
+// take from the icon theme; and its font, in the family the buttons use, which
+// every label inherits.
 void TestMainWindow::start_up_sets_icon_and_font()
 {
     const MainWindow window;
     QCOMPARE(window.windowIcon().availableSizes(),
-             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
     QCOMPARE(window.panel()->findChild<QWidget*>("label_text")->font().family(),
              QStringLiteral("Arial"));
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,9 +19,10 @@ private slots:
     void not_a_picture_data();
     void not_a_picture();
     void regular_file_is_read();
+    void window_icon_reads_as_qt_reads_it();
 };
 
-enum class Entry { Missing, Fifo, Folder, Garbage };
+enum class Entry { Missing, Fifo, Folder, Garbage, CutShort };
 Q_DECLARE_METATYPE(Entry)
 
 void TestMedia::not_a_picture_data()
@@ -33,6 +35,8 @@ void TestMedia::not_a_picture_data()
         QTest::addRow("fifo %s", path) << Entry::Fifo << path;
         QTest::addRow("folder %s", path) << Entry::Folder << path;
         QTest::addRow("garbage %s", path) << Entry::Garbage << path;
+        // The built file with most of its images missing.
+        QTest::addRow("cut short %s", path) << Entry::CutShort << path;
     }
 }
 
@@ -57,6 +61,15 @@ void TestMedia::not_a_picture()
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("not a picture");
+        break;
+    }
+    case Entry::CutShort: {
+        use_built_media();
+        QFile built(media_path(path));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(built.read(200));
         break;
     }
     }
@@ -88,6 +101,25 @@ void TestMedia::regular_file_is_read()
     QCOMPARE(picture.devicePixelRatio(), 1.0);
     QCOMPARE(picture.toImage().pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(load_icon(path).pixmap(QSize(10, 6)).toImage().pixelColor(0, 0), QColor(Qt::red));
+}
+
+// The window icon, read without Qt's ICO plugin, has exactly the pixels that
+// plugin reads from the built file, in each size a window's icon is drawn at.
+void TestMedia::window_icon_reads_as_qt_reads_it()
+{
+    use_built_media();
+    const QIcon icon = load_icon(u"media/icon.ico");
+    QImageReader reader(media_path(u"media/icon.ico"), "ICO");
+    QList<QSize> sizes;
+    do {
+        const QImage expected = reader.read();
+        QVERIFY2(!expected.isNull(), qPrintable(reader.errorString()));
+        if (expected.width() > 48)
+            continue;
+        sizes << expected.size();
+        QCOMPARE(icon.pixmap(expected.size()).toImage(), QPixmap::fromImage(expected).toImage());
+    } while (reader.jumpToNextImage());
+    QCOMPARE(icon.availableSizes(), sizes);
 }
 
 QTEST_MAIN(TestMedia)

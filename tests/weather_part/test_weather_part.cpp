@@ -270,6 +270,8 @@ void TestWeatherPart::search_with_lower_case_city()
     QCOMPARE(label(panel, "label_wind_ms")->text(), QStringLiteral("7.5 m/s"));
     QCOMPARE(label(panel, "label_wind_kmh")->text(), QStringLiteral("27.00 km/h"));
     QCOMPARE(label(panel, "label_wind_degree")->text(), QStringLiteral("Ost"));
+    for (const char* wind : {"label_wind_ms", "label_wind_kmh"})
+        QCOMPARE(label(panel, wind)->toolTip(), QStringLiteral("4 Bft, mäßige Brise"));
     QCOMPARE(label(panel, "condition_image")->pixmap().toImage(),
              load_picture(u"media/Wetter/cloud.fill.png").toImage());
     // A screen reader hears which weather the picture shows.

@@ -9,6 +9,7 @@
 // a sign the library lacks, or the output cannot be written, so a broken
 // picture fails the build.
 #include "ico_writer.h"
+#include "png_writer.h"
 #include "svg_inliner.h"
 
 #include <QDir>
@@ -99,9 +100,9 @@ int main(int argc, char** argv)
     const int height = args[4].toInt();
     if (width <= 0 || height <= 0)
         return fail("bad size for", output);
-    if (!render(renderer, width, height).save(output, "PNG"))
+    if (!write_png(output, render(renderer, width, height)))
         return fail("cannot write", output);
-    if (args.size() > 5 && !render(renderer, 2 * width, 2 * height).save(args[5], "PNG"))
+    if (args.size() > 5 && !write_png(args[5], render(renderer, 2 * width, 2 * height)))
         return fail("cannot write", args[5]);
     return 0;
 }

@@ -201,7 +201,8 @@ std::optional<WeatherReport> read(std::string_view body, LocalDateTime now)
         .pressure_text = qstring(hpa->text()) + QStringLiteral(" hPa"),
         .wind_ms_text = qstring(speed->text()) + QStringLiteral(" m/s"),
         .wind_kmh_text = wind_kmh_text(speed->value()),
-        .direction_text = direction_text(degree->value()),
+        .beaufort_text = beaufort_text(speed->value()),
+        .direction_text = direction_text(degree->value(), speed->value()),
         .sunrise_text = local_date_time::clock_text(rise->time) + QStringLiteral(" Uhr"),
         .sunset_text = local_date_time::clock_text(set->time) + QStringLiteral(" Uhr"),
         .condition_picture =

@@ -132,6 +132,10 @@ std::string weather_request_url(const WeatherEndpoint& endpoint, const QString& 
 std::optional<WeatherReport> fetch_weather(const QString& city, LocalDateTime now,
                                            LookupDeadline deadline, const WeatherEndpoint& endpoint)
 {
+    // Without a key the service can only refuse: nothing is sent, and the
+    // learner sees the notice at once rather than after a wait, online or not.
+    if (endpoint.api_key.empty())
+        return std::nullopt;
     const std::optional<std::string> body =
         download(weather_request_url(endpoint, city), endpoint, deadline);
     if (!body)

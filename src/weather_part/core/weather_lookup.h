@@ -47,6 +47,7 @@ std::string weather_request_url(const WeatherEndpoint& endpoint, const QString& 
 // with the server's certificate and name verified, and turns the answer into a
 // report; `now` decides day or night. Blocks until the answer is processed, and
 // never past `deadline`. Returns nothing on any failure; the cause is not kept.
+// An endpoint without a key fails at once, before anything is sent.
 std::optional<WeatherReport> fetch_weather(const QString& city, LocalDateTime now,
                                            LookupDeadline deadline,
                                            const WeatherEndpoint& endpoint);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -11,9 +12,10 @@ struct CompassSector {
 };
 
 // Borders of the sixteen sectors (11.25 + k * 22.5) with the fraction dropped;
-// north straddles 0 and so has two rows.
+// north straddles 0 and so takes what lies above the last border and what lies
+// at or below the first.
 // clang-format off
-constexpr std::array<CompassSector, 17> compass{{
+constexpr std::array<CompassSector, 16> compass{{
     {348, "Nord"},
     {326, "NNW"},
     {303, "NW"},
@@ -30,7 +32,30 @@ constexpr std::array<CompassSector, 17> compass{{
     {56, "ONO"},
     {33, "NO"},
     {11, "NNO"},
-    {0, "Nord"},
+}};
+// clang-format on
+
+// The Beaufort scale: each force from the lowest speed its range begins with,
+// in metres per second as the scale writes them (one decimal), and its German name.
+struct BeaufortForce {
+    double from;
+    const char* name;
+};
+// clang-format off
+constexpr std::array<BeaufortForce, 13> beaufort{{
+    {0.0,  "Windstille"},
+    {0.3,  "leiser Zug"},
+    {1.6,  "leichte Brise"},
+    {3.4,  "schwache Brise"},
+    {5.5,  "mäßige Brise"},
+    {8.0,  "frische Brise"},
+    {10.8, "starker Wind"},
+    {13.9, "steifer Wind"},
+    {17.2, "stürmischer Wind"},
+    {20.8, "Sturm"},
+    {24.5, "schwerer Sturm"},
+    {28.5, "orkanartiger Sturm"},
+    {32.7, "Orkan"},
 }};
 // clang-format on
 
@@ -90,12 +115,36 @@ bool matches(const ConditionRow& row, double id)
 
 } // namespace
 
-QString direction_text(double degree)
+QString direction_text(double degree, double metres_per_second)
 {
+    if (metres_per_second == 0)
+        return QStringLiteral("°_°");
+    // A direction is an angle: -5 degrees is 355, 370 is 10. fmod() is exact, so
+    // a degree a hair above a border stays above it.
+    double reduced = std::fmod(degree, 360.0);
+    if (reduced < 0)
+        reduced += 360.0;
     for (const CompassSector& sector : compass)
-        if (degree > sector.above)
+        if (reduced > sector.above)
             return QString::fromUtf8(sector.text);
-    return QStringLiteral("°_°");
+    return QStringLiteral("Nord");
+}
+
+int beaufort_force(double metres_per_second)
+{
+    int force = 0;
+    for (std::size_t f = 1; f < beaufort.size(); ++f)
+        if (metres_per_second >= beaufort[f].from)
+            force = int(f);
+    return force;
+}
+
+QString beaufort_text(double metres_per_second)
+{
+    const int force = beaufort_force(metres_per_second);
+    return QStringLiteral("%1 Bft, %2")
+        .arg(force)
+        .arg(QString::fromUtf8(beaufort[std::size_t(force)].name));
 }
 
 QString wind_kmh_text(double metres_per_second)
@@ -133,9 +182,9 @@ QString condition_picture_name(QStringView picture)
 
 QString report_in_words(const WeatherReport& report)
 {
-    return QStringLiteral("%1: %2, %3. Luftdruck %4. Windgeschwindigkeit %5, %6, Windrichtung %7. "
-                          "Sonnenaufgang %8, Sonnenuntergang %9.")
+    return QStringLiteral("%1: %2, %3. Luftdruck %4. Windgeschwindigkeit %5, %6, %7, "
+                          "Windrichtung %8. Sonnenaufgang %9, Sonnenuntergang %10.")
         .arg(report.name, condition_picture_name(report.condition_picture), report.temperature_text,
-             report.pressure_text, report.wind_ms_text, report.wind_kmh_text, report.direction_text,
-             report.sunrise_text, report.sunset_text);
+             report.pressure_text, report.wind_ms_text, report.wind_kmh_text, report.beaufort_text,
+             report.direction_text, report.sunrise_text, report.sunset_text);
 }

@@ -23,14 +23,23 @@ struct WeatherReport {
     QString pressure_text;    // "1012 hPa"
     QString wind_ms_text;     // "4.12 m/s"
     QString wind_kmh_text;    // "14.83 km/h"
+    QString beaufort_text;    // "3 Bft, schwache Brise"
     QString direction_text;   // "WSW"
     QString sunrise_text;     // "07:13 Uhr"
     QString sunset_text;
     QString condition_picture; // media path under media/Wetter/
 };
 
-// Sixteen compass sectors; "°_°" for 0 degrees or less.
-QString direction_text(double degree);
+// Where the wind comes from in sixteen compass sectors, 0 degrees (and 360)
+// being north and any other angle taken as the angle it comes to within one
+// turn; "°_°" where there is no wind, and so no direction.
+QString direction_text(double degree, double metres_per_second);
+
+// The force of a wind on the Beaufort scale, 0 to 12: each force from the speed
+// its range begins with, as the scale writes it (3.4 m/s is force 3, 3.39 force 2).
+int beaufort_force(double metres_per_second);
+// The force with its German name, as a sailor reads it: "3 Bft, schwache Brise".
+QString beaufort_text(double metres_per_second);
 
 // Metres per second as km/h with exactly two decimals, e.g. "14.83 km/h".
 QString wind_kmh_text(double metres_per_second);
@@ -46,6 +55,7 @@ const char* condition_picture_for(double condition_id, bool by_day);
 QString condition_picture_name(QStringView picture);
 
 // The report as a screen reader says it: city, weather, temperature, pressure,
-// wind and the sun's times, with the words the eye takes from the pictures
-// beside the values ("Wismar: Regen, 5.1 C°. Luftdruck 1012 hPa. …").
+// wind (with its Beaufort force) and the sun's times, with the words the eye
+// takes from the pictures beside the values ("Wismar: Regen, 5.1 C°. Luftdruck
+// 1012 hPa. …").
 QString report_in_words(const WeatherReport& report);

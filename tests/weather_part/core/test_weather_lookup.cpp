@@ -67,6 +67,8 @@ private slots:
     void silent_server_ends_at_the_deadline();
     void search_and_fallback_share_one_deadline();
     void silent_name_server_ends_at_the_connect_limit();
+    void no_key_sends_nothing_data();
+    void no_key_sends_nothing();
     void request_url_keeps_three_keys_data();
     void request_url_keeps_three_keys();
     void query_string_data();
@@ -254,6 +256,32 @@ void TestWeatherLookup::silent_name_server_ends_at_the_connect_limit()
     clock.start();
     QVERIFY(!fetch(QStringLiteral("Wismar"), endpoint));
     QVERIFY(ended_at(since(clock), short_limit));
+    QVERIFY(trace.lines().isEmpty());
+}
+
+// Without a key the service could only refuse: the lookup fails at once, and
+// neither the service that would answer anyway nor a host whose name would
+// keep the window waiting is asked, not even for its address.
+void TestWeatherLookup::no_key_sends_nothing_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("the local service, which ignores the key") << false;
+    QTest::newRow("a host no name server answers for") << true;
+}
+
+void TestWeatherLookup::no_key_sends_nothing()
+{
+    QFETCH(bool, silent);
+    WeatherEndpoint endpoint = server->endpoint();
+    if (silent) {
+        endpoint.host = std::string(silent_host) + ":443";
+        endpoint.connect_limit = short_limit;
+    }
+    endpoint.api_key.clear();
+    const int lookups = name_lookups();
+    TraceCapture trace;
+    QVERIFY(!fetch(QStringLiteral("Wismar"), endpoint));
+    QCOMPARE(name_lookups(), lookups);
     QVERIFY(trace.lines().isEmpty());
 }
 

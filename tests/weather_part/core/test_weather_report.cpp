@@ -123,6 +123,9 @@ private slots:
     void wind_speeds();
     void compass_data();
     void compass();
+    void beaufort_data();
+    void beaufort();
+    void direction_in_the_report();
     void condition_pictures_data();
     void condition_pictures();
     void day_test_data();
@@ -223,6 +226,7 @@ void TestWeatherReport::wind_speeds()
 void TestWeatherReport::compass_data()
 {
     QTest::addColumn<double>("degree");
+    QTest::addColumn<double>("speed"); // m/s
     QTest::addColumn<QString>("text");
     // Each border belongs to the sector below it; the next double above it is
     // in the sector above.
@@ -233,7 +237,7 @@ void TestWeatherReport::compass_data()
     };
     // clang-format off
     const Border borders[] = {
-        {0, "°_°", "Nord"}, {11, "Nord", "NNO"}, {33, "NNO", "NO"}, {56, "NO", "ONO"},
+        {11, "Nord", "NNO"}, {33, "NNO", "NO"}, {56, "NO", "ONO"},
         {78, "ONO", "Ost"}, {101, "Ost", "OSO"}, {123, "OSO", "SO"}, {146, "SO", "SSO"},
         {168, "SSO", "Süd"}, {191, "Süd", "SSW"}, {213, "SSW", "SW"}, {236, "SW", "WSW"},
         {258, "WSW", "West"}, {281, "West", "WNW"}, {303, "WNW", "NW"}, {326, "NW", "NNW"},
@@ -241,20 +245,100 @@ void TestWeatherReport::compass_data()
     };
     // clang-format on
     for (const Border& border : borders) {
-        QTest::addRow("%g", border.degree) << border.degree << QString::fromUtf8(border.below);
+        QTest::addRow("%g", border.degree)
+            << border.degree << 4.12 << QString::fromUtf8(border.below);
         QTest::addRow("just above %g", border.degree)
-            << std::nextafter(border.degree, 360.0) << QString::fromUtf8(border.above);
+            << std::nextafter(border.degree, 360.0) << 4.12 << QString::fromUtf8(border.above);
     }
-    QTest::newRow("-5") << -5.0 << "°_°";
-    QTest::newRow("250") << 250.0 << "WSW";
-    QTest::newRow("360") << 360.0 << "Nord";
+    // 0 degrees is north, as 360 is.
+    QTest::newRow("0") << 0.0 << 4.12 << "Nord";
+    QTest::newRow("just above 0") << std::nextafter(0.0, 1.0) << 4.12 << "Nord";
+    QTest::newRow("250") << 250.0 << 4.12 << "WSW";
+    QTest::newRow("360") << 360.0 << 4.12 << "Nord";
+    // Any other angle points where it comes to within one turn.
+    QTest::newRow("-5 is 355") << -5.0 << 4.12 << "Nord";
+    QTest::newRow("-90 is 270") << -90.0 << 4.12 << "West";
+    QTest::newRow("-348 is 12") << -348.0 << 4.12 << "NNO";
+    QTest::newRow("370 is 10") << 370.0 << 4.12 << "Nord";
+    QTest::newRow("450 is 90") << 450.0 << 4.12 << "Ost";
+    QTest::newRow("720 is 0") << 720.0 << 4.12 << "Nord";
+    // No wind, no direction, whatever the answer sends for it.
+    QTest::newRow("0 without wind") << 0.0 << 0.0 << "°_°";
+    QTest::newRow("250 without wind") << 250.0 << 0.0 << "°_°";
+    QTest::newRow("0 in the lightest air") << 0.0 << 0.01 << "Nord";
 }
 
 void TestWeatherReport::compass()
 {
     QFETCH(double, degree);
+    QFETCH(double, speed);
     QFETCH(QString, text);
-    QCOMPARE(direction_text(degree), text);
+    QCOMPARE(direction_text(degree, speed), text);
+}
+
+void TestWeatherReport::beaufort_data()
+{
+    QTest::addColumn<QByteArray>("speed"); // m/s, as the answer writes it
+    QTest::addColumn<QString>("text");
+    // Each force from the speed its range begins with; a hair below, the force below.
+    // clang-format off
+    const struct {
+        const char* from;
+        const char* just_below;
+        const char* force;
+        const char* force_below;
+    } bounds[] = {
+        {"0.3",  "0.29",  "1 Bft, leiser Zug",          "0 Bft, Windstille"},
+        {"1.6",  "1.59",  "2 Bft, leichte Brise",       "1 Bft, leiser Zug"},
+        {"3.4",  "3.39",  "3 Bft, schwache Brise",      "2 Bft, leichte Brise"},
+        {"5.5",  "5.49",  "4 Bft, mäßige Brise",        "3 Bft, schwache Brise"},
+        {"8.0",  "7.99",  "5 Bft, frische Brise",       "4 Bft, mäßige Brise"},
+        {"10.8", "10.79", "6 Bft, starker Wind",        "5 Bft, frische Brise"},
+        {"13.9", "13.89", "7 Bft, steifer Wind",        "6 Bft, starker Wind"},
+        {"17.2", "17.19", "8 Bft, stürmischer Wind",    "7 Bft, steifer Wind"},
+        {"20.8", "20.79", "9 Bft, Sturm",               "8 Bft, stürmischer Wind"},
+        {"24.5", "24.49", "10 Bft, schwerer Sturm",     "9 Bft, Sturm"},
+        {"28.5", "28.49", "11 Bft, orkanartiger Sturm", "10 Bft, schwerer Sturm"},
+        {"32.7", "32.69", "12 Bft, Orkan",              "11 Bft, orkanartiger Sturm"},
+    };
+    // clang-format on
+    for (const auto& bound : bounds) {
+        QTest::addRow("%s", bound.from) << QByteArray(bound.from) << QString::fromUtf8(bound.force);
+        QTest::addRow("%s", bound.just_below)
+            << QByteArray(bound.just_below) << QString::fromUtf8(bound.force_below);
+    }
+    QTest::newRow("calm 0") << QByteArray("0") << "0 Bft, Windstille";
+    QTest::newRow("4.12") << QByteArray("4.12") << "3 Bft, schwache Brise";
+    QTest::newRow("the highest speed an answer may hold") << QByteArray("150") << "12 Bft, Orkan";
+}
+
+// The force comes with the report, and a screen reader hears it beside the speeds.
+void TestWeatherReport::beaufort()
+{
+    QFETCH(QByteArray, speed);
+    QFETCH(QString, text);
+    TraceCapture trace;
+    const std::optional<WeatherReport> report = read(answer({.speed = speed.constData()}));
+    QVERIFY(report);
+    QCOMPARE(report->beaufort_text, text);
+    QVERIFY2(report_in_words(*report).contains(report->wind_kmh_text + QStringLiteral(", ") + text +
+                                               QStringLiteral(", Windrichtung")),
+             qPrintable(report_in_words(*report)));
+}
+
+// Through the whole answer: calm air sent with the service's 0 degrees has no
+// direction, while a wind from 0 degrees comes from the north.
+void TestWeatherReport::direction_in_the_report()
+{
+    TraceCapture trace;
+    for (const char* calm : {"0", "0.0"}) {
+        const std::optional<WeatherReport> report = read(answer({.speed = calm, .deg = "0"}));
+        QVERIFY(report);
+        QCOMPARE(report->direction_text, QStringLiteral("°_°"));
+    }
+    const std::optional<WeatherReport> report = read(answer({.deg = "0"}));
+    QVERIFY(report);
+    QCOMPARE(report->direction_text, QStringLiteral("Nord"));
 }
 
 void TestWeatherReport::condition_pictures_data()
