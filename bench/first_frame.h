@@ -8,8 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 
-// Quits the event loop right after `window` has handled its first paint event,
-// so a whole-process timing ends at the first frame. With
+#include <cstdlib>
+
+// Ends the process right after `window` has handled its first paint event, so a
+// whole-process timing or count ends at the first frame: what tearing the
+// window down costs afterwards belongs to no start-up, and is left out of each
+// probe alike. With
 // BOJARO_FIRST_FRAME_GRAB=<file> set, the frame as the window system holds it
 // is first saved there (in the format the file's ending names), so that two
 // probes can be held to the same pixels.
@@ -28,7 +32,7 @@ inline void quit_after_first_frame(QWidget* window)
                         !QGuiApplication::primaryScreen()->grabWindow(shown->winId()).save(grab))
                         QCoreApplication::exit(1);
                     else
-                        QCoreApplication::quit();
+                        std::_Exit(0);
                 });
             }
             return false;

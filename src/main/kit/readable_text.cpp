@@ -185,6 +185,12 @@ ReadableText::ReadableText(QWidget* parent, const char* object_name, QRect rect,
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
     viewport()->setAutoFillBackground(false);
+    // The text edit's I-beam would be read from the cursor theme as the window
+    // opens, wherever the pointer is; it is put on when the pointer first moves
+    // over the text.
+    viewport()->unsetCursor();
+    viewport()->setMouseTracking(true);
+    viewport()->installEventFilter(this);
     document()->setDocumentMargin(0);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
@@ -259,6 +265,15 @@ bool ReadableText::event(QEvent* event)
         }
     }
     return QTextEdit::event(event);
+}
+
+bool ReadableText::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() && event->type() == QEvent::MouseMove) {
+        viewport()->removeEventFilter(this);
+        viewport()->setCursor(Qt::IBeamCursor);
+    }
+    return QTextEdit::eventFilter(watched, event);
 }
 
 void ReadableText::resizeEvent(QResizeEvent* event)
