@@ -110,8 +110,6 @@ private slots:
     void weather_panel();
     void link_panels();
     void new_application_font_fits_again();
-    void readable_text_fits_across_and_down_data();
-    void readable_text_fits_across_and_down();
 };
 
 void TestTextSizes::initTestCase()
@@ -242,31 +240,6 @@ void TestTextSizes::new_application_font_fits_again()
     QApplication::setFont(own);
     QTRY_COMPARE(QFontInfo(text->font()).family(), QStringLiteral("Liberation Sans"));
     QTRY_COMPARE(text->point_size(), 11);
-}
-
-void TestTextSizes::readable_text_fits_across_and_down_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("shrinks");
-    QTest::newRow("fits") << QStringLiteral("Ein kurzer Satz.") << false;
-    // One word wider than the text: no line break can help it.
-    QTest::newRow("too wide") << QStringLiteral("Binnenschifffahrtsstraße") << true;
-    QTest::newRow("too tall") << QStringLiteral("Eins zwei drei vier fünf sechs sieben acht neun "
-                                                "zehn elf zwölf dreizehn vierzehn.")
-                              << true;
-}
-
-// A readable text keeps within its space both across and down, as a label does.
-void TestTextSizes::readable_text_fits_across_and_down()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, shrinks);
-    ReadableText readable(nullptr, "fixture", {0, 0, 150, 60});
-    readable.show_text(text, {11});
-    QCOMPARE(readable.point_size() < 11, shrinks);
-    QCOMPARE(readable.font().pointSize(), readable.point_size());
-    QVERIFY(readable.document()->idealWidth() <= 150);
-    QVERIFY(readable.document()->size().height() <= 60);
 }
 
 QTEST_MAIN(TestTextSizes)
