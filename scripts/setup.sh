@@ -32,7 +32,7 @@ if [ "$mode" = test ]; then
     packages+=(xvfb xauth xdotool imagemagick python3 openssl ca-certificates
         libbenchmark-dev clang libclang-rt-14-dev tzdata locales desktop-file-utils appstream dpkg-dev
         clang-format lintian dbus-daemon at-spi2-core python3-pyatspi adwaita-qt6 qt6ct
-        qt6-gtk-platformtheme fonts-dejavu-core)
+        qt6-gtk-platformtheme fonts-dejavu-core qt6-base-private-dev)
 fi
 
 missing=()
