@@ -101,6 +101,13 @@ void walk_quiz(QuizPage& page, const std::function<void(const QuizRun& run)>& vi
     stop(Screen::Restarted);
 }
 
+bool show_active(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 bool tab_to(const char* name)
 {
     for (int i = 0; i < 60; ++i) {
@@ -191,7 +198,5 @@ QString shown_text(const QWidget* widget)
 
 ShownWindow::ShownWindow(WeatherSettings weather) : window(std::move(weather))
 {
-    window.show();
-    window.activateWindow();
-    active = QTest::qWaitForWindowActive(&window);
+    active = show_active(&window);
 }

@@ -106,6 +106,11 @@ QColor drawn_at(QWidget* widget, QPoint point);
 // False, saying so, when the focus never comes.
 [[nodiscard]] bool tab_to(const char* name);
 
+// Shows `window` and makes it the active one, so that its widgets can hold the
+// keyboard focus (and a desktop style draws it as the one the learner works
+// in); whether it became active.
+[[nodiscard]] bool show_active(QWidget* window);
+
 // The main window shown and active, so that its widgets can hold the keyboard
 // focus; `active` says whether it became so.
 struct ShownWindow {

@@ -575,9 +575,7 @@ void TestAccessibility::weather_report_is_heard()
     TraceCapture trace;
     WeatherPart panel(nullptr, QStringLiteral("Wismar"), QStringLiteral("Wismar"),
                       weather.lookup());
-    panel.show();
-    panel.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(show_active(&panel));
     auto* group = panel.findChild<QWidget*>("weather_report");
     QAccessibleInterface* report = face(group);
     QCOMPARE(report->role(), QAccessible::Grouping);

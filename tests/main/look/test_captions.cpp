@@ -73,7 +73,7 @@ void TestCaptions::sections_tabs_and_links()
     MainWindow window;
     window.show();
     QStringList too_wide = overflowing(&window);
-    for (int section : {1, 2, 4, 5}) {
+    for (int section : sections_without_weather) {
         window.show_section(section);
         too_wide << overflowing(window.panel());
     }
@@ -98,13 +98,10 @@ void TestCaptions::quiz_buttons()
     auto* panel = qobject_cast<TabbedPanel*>(window.panel());
     panel->select(quiz);
     auto* page = panel->findChild<QuizPage*>();
-    for (int step = 0; step < 12; ++step) {
-        QStringList too_wide = overflowing(page);
-        page->answer(Option::A);
-        too_wide << overflowing(page);
+    CHECKED(walk_quiz(*page, [&](const QuizRun&) {
+        const QStringList too_wide = overflowing(page);
         QVERIFY2(too_wide.isEmpty(), qPrintable(too_wide.join(QLatin1String("; "))));
-        page->check_answer();
-    }
+    }));
 }
 
 QTEST_MAIN(TestCaptions)

@@ -104,27 +104,6 @@ void check_caption(QPushButton* button)
                             .arg(contrast(fill, caption), 0, 'f', 2)));
 }
 
-// Shows a window as the one the learner works in: a desktop style may draw
-// the captions of a window in the background paler.
-[[nodiscard]] bool shown_active(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-// Moves the keyboard focus to `widget` by pressing Tab, as a learner does, at
-// least once, so that the window knows the keyboard moved it.
-[[nodiscard]] bool tab_to(QWidget* widget)
-{
-    for (int i = 0; i < 60; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (widget->hasFocus())
-            return true;
-    }
-    return false;
-}
-
 // A widget as its window draws it, with a margin of what lies to its left:
 // what the ring lies in, for a button, or around, for a text.
 QImage drawn_with_margin(QWidget* widget, int margin)
@@ -205,26 +184,16 @@ constexpr KnownLowContrast known_low_contrast[] = {
 };
 // clang-format on
 
-// Every state a learner can bring a page to, one after the other.
+// Every state a learner can bring a page to, one after the other. Run it
+// through CHECKED(): the walks stop at a page that does not step on.
 void for_each_state(QWidget* page, const std::function<void()>& look)
 {
-    look();
-    if (auto* topic = qobject_cast<TopicPage*>(page)) {
-        auto* forward = topic->findChild<QPushButton*>("button_forward");
-        while (forward->isVisible()) {
-            topic->handle_forward();
-            look();
-        }
-    } else if (auto* quiz = qobject_cast<QuizPage*>(page)) {
-        for (std::size_t q = 0; q < QuizSet::size(); ++q) {
-            quiz->answer(Option::A);
-            look();
-            quiz->check_answer();
-            look();
-        }
-        quiz->check_answer(); // the restart screen
+    if (auto* topic = qobject_cast<TopicPage*>(page))
+        walk_lesson(*topic, [&](std::size_t) { look(); });
+    else if (auto* quiz = qobject_cast<QuizPage*>(page))
+        walk_quiz(*quiz, [&](const QuizRun&) { look(); });
+    else
         look();
-    }
 }
 
 QString base_style_name()
@@ -300,17 +269,25 @@ void TestDesktopStyles::quiz_pages()
     page.setGeometry(0, 0, 530, 400);
     page.show();
     const QString answers[] = {"button_answer_one", "button_answer_two", "button_answer_three"};
-    for (std::size_t q = 0; q < QuizSet::size(); ++q) {
-        CHECKED(check_texts(&page, QStringLiteral("question %1").arg(q + 1)));
-        for (const QString& name : answers)
-            CHECKED(check_caption(page.findChild<QPushButton*>(name)));
-        page.answer(Option::A);
-        CHECKED(check_texts(&page, QStringLiteral("question %1 answered").arg(q + 1)));
-        CHECKED(check_caption(page.findChild<QPushButton*>("quiz_check_button")));
-        page.check_answer();
-    }
-    page.check_answer();
-    CHECKED(check_texts(&page, QStringLiteral("restart screen")));
+    CHECKED(walk_quiz(page, [&](const QuizRun& run) {
+        const QString question = QStringLiteral("question %1").arg(run.num_index() + 1);
+        switch (run.screen()) {
+        case QuizRun::Screen::Asking:
+            CHECKED(check_texts(&page, question));
+            for (const QString& name : answers)
+                CHECKED(check_caption(page.findChild<QPushButton*>(name)));
+            break;
+        case QuizRun::Screen::Answered:
+            CHECKED(check_texts(&page, question + QStringLiteral(" answered")));
+            CHECKED(check_caption(page.findChild<QPushButton*>("quiz_check_button")));
+            break;
+        case QuizRun::Screen::Restarted:
+            CHECKED(check_texts(&page, QStringLiteral("restart screen")));
+            break;
+        case QuizRun::Screen::Finished:
+            break;
+        }
+    }));
 }
 
 void TestDesktopStyles::panels()
@@ -385,7 +362,7 @@ void TestDesktopStyles::focus_ring()
         window = std::make_unique<WeatherPart>(nullptr, home, home, weather.lookup());
         window->setGeometry(0, 0, 570, 500);
     }
-    QVERIFY(shown_active(window.get()));
+    QVERIFY(show_active(window.get()));
     if (answered)
         window->findChild<QuizPage*>()->answer(Option::A);
     auto* target = window->findChild<QWidget*>(widget);
@@ -400,7 +377,7 @@ void TestDesktopStyles::focus_ring()
     target->setFocus(Qt::MouseFocusReason);
     QVERIFY(target->hasFocus());
     const QImage by_mouse = drawn_with_margin(target, margin);
-    QVERIFY(tab_to(target));
+    QVERIFY(tab_to(qPrintable(target->objectName())));
     const Ring ring = ring_on_middle_row(unfocused, drawn_with_margin(target, margin), from);
     const QString figures = QStringLiteral("%1: %2:1 against the fill %3, %4:1 against %5 around")
                                 .arg(widget)
@@ -455,7 +432,7 @@ void TestDesktopStyles::hovered_caption()
         window = std::make_unique<WeatherPart>(nullptr, home, home, weather.lookup());
         window->setGeometry(0, 0, 570, 500);
     }
-    QVERIFY(shown_active(window.get()));
+    QVERIFY(show_active(window.get()));
     if (answered)
         window->findChild<QuizPage*>()->answer(Option::A);
     auto* target = window->findChild<QPushButton*>(button);
@@ -497,9 +474,10 @@ void TestDesktopStyles::text_contrast()
     TraceCapture trace;
     TextContrast texts;
     MainWindow window;
-    QVERIFY(shown_active(&window));
-    for_each_section_page(
-        window, [&](QWidget* page) { for_each_state(page, [&] { texts.measure(&window); }); });
+    QVERIFY(show_active(&window));
+    for_each_section_page(window, [&](QWidget* page) {
+        CHECKED(for_each_state(page, [&] { texts.measure(&window); }));
+    });
     FakeWeather weather;
     const QString home = QStringLiteral("Wismar");
     WeatherPart report(nullptr, home, home, weather.lookup());
@@ -507,7 +485,7 @@ void TestDesktopStyles::text_contrast()
     WeatherPart notice(nullptr, home, home, weather.lookup());
     for (QWidget* panel : {&report, &notice}) {
         panel->setGeometry(0, 0, 570, 500);
-        QVERIFY(shown_active(panel));
+        QVERIFY(show_active(panel));
         texts.measure(panel);
     }
     if (qEnvironmentVariableIsSet("BOJARO_LIST_CONTRAST"))
