@@ -61,6 +61,7 @@ class TestTopicBrowser : public QObject {
 private slots:
     void initTestCase() { use_built_media(); }
     void new_panel_starts_at_first_tab();
+    void pages_show_every_list_in_tab_order();
     void tab_click_data();
     void tab_click();
     void layout_data();
@@ -91,6 +92,20 @@ void TestTopicBrowser::new_panel_starts_at_first_tab()
     QCOMPARE(text_of(page, "label_info"), QStringLiteral("Von 1 bis 5"));
     QVERIFY(!offered(page, "button_back"));
     QVERIFY(offered(page, "button_forward"));
+}
+
+// Each list of the catalogue has its page, in tab order: a list left out, or a
+// page left over, fails here rather than a tab showing nothing.
+void TestTopicBrowser::pages_show_every_list_in_tab_order()
+{
+    const QStringList sail{"SailOne", "SailTwo", "SailThree", "SailFour", "SailFive"};
+    const QStringList engine{"EngineOne", "EngineTwo", "EngineThree", "EngineFour", "EngineFive"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        QCOMPARE(topic_pages::sail[i].list, &sail_constant::lists[i]);
+        QCOMPARE(QString::fromLatin1(topic_pages::sail[i].name), sail[qsizetype(i)]);
+        QCOMPARE(topic_pages::engine[i].list, &engine_constant::lists[i]);
+        QCOMPARE(QString::fromLatin1(topic_pages::engine[i].name), engine[qsizetype(i)]);
+    }
 }
 
 void TestTopicBrowser::tab_click_data()
