@@ -101,7 +101,7 @@ constexpr std::array questionTwo{
     "Welche Ausweichregel wird hier gezeigt?",
     "Was ist bei Boot 6 geschehen?",
     "Wie heißt dieser Kurs zum Wind?",
-    "Warum muss Boot A ausweichen?",
+    "Warum hat Boot B Vorfahrt?",
     "Was passiert hier mit Boot A?",
     "Was ist nach dem Aufschießer zu beachten?",
     "Was meldet der Vorschiffsmann zum Schluss beim Anlegen am Steg?",
@@ -233,7 +233,7 @@ constexpr std::array questionFourImage{
 };
 
 constexpr std::array questionFour{
-    "Bis zu welcher Länge führt ein Schiff diese Lichter?",
+    "Bis wie viel Meter hat dieses Schiff?",
     "Was zeigen diese Lichter an?",
     "Was zeigen die beiden blauen Lichter an?",
     "Was macht das Fahrzeug A?",

@@ -30,7 +30,7 @@ constexpr std::array itemOneDescribe{
     "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt, nahe der Mittschiffslinie. Luvt es weiter an, killen die Segel; fällt es ab, kommt es auf halben Wind. Der scheinbare Wind ist hier stärker als der wahre: Der Fahrtwind kommt hinzu.",
     "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind, die Segel sind halb gefiert. Zu dicht geholt, bringt das Großsegel mehr Krängung und weniger Fahrt. Anluven führt auf einen Am-Wind-Kurs, Abfallen auf raumen Wind und weiter bis vor den Wind.",
     "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Der scheinbare Wind ist hier schwächer als der wahre. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
-    "Der Wind kommt genau von achtern (180°). Die Segel sind ganz gefiert; Großsegel und Fock können auf verschiedenen Seiten stehen: Schmetterling („Butterfly“). Kommt der Wind auf die andere Seite, schlägt der Großbaum unkontrolliert über (Patenthalse): Verletzung, Riggschaden, Kentern!",
+    "Wind genau von achtern: Wahrer und scheinbarer Wind haben dieselbe Richtung, der scheinbare ist um den Fahrtwind schwächer. Die Segel ganz gefiert, Fock und Großsegel oft auf beiden Seiten („Butterfly“). Patenthalse: Der Baum schlägt unkontrolliert über – Verletzung, Riggschaden, Kentern!",
 };
 
 constexpr std::array itemOneImageDescribe{
@@ -81,9 +81,8 @@ constexpr std::array itemTwoDescribe{
     "kontrolliert über, die Fock folgt. 6. (SF:) Fier auf die Großschot, Gegenruder! 7. (SF:) "
     "Halber Wind!",
     "1. (SF:) Mensch über Bord! Rettungsring werfen, Person im Auge behalten! 2. (SF:) Kurs Halber "
-    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende: kein Baum schlägt über) 4. (SF:) Raumer Wind in "
-    "Lee der Person! 5. (SF:) Ruder nach Lee – Aufschießer! Los die Schoten! 6. (VS:) Person ist "
-    "gefasst!",
+    "Wind! 3. (SF:) Klar zur Wende! Ree! (Q-Wende: wenden, nicht halsen) 4. (SF:) Raumer Wind in Lee "
+    "der Person! 5. (SF:) Ruder nach Lee – Aufschießer! Los die Schoten! 6. (VS:) Person ist gefasst!",
     "1. (SF:) Klar zum Anlegen! 2. (SF:) Klar bei Vorleine! 3. (VS:) Vorleine ist klar! 4. (SF:) "
     "Aufschießer – Ruder nach Lee! 5. (SF:) Los die Schoten! Mit der Pinne gegensteuern, damit der "
     "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst! Gegen den Wind bleibt das Boot gut zu "
@@ -102,12 +101,13 @@ constexpr std::array itemTwoImageDescribe{
     "Wind von oben. 1 und 2: Das Boot fährt schräg nach rechts oben gegen den Wind, die Segel dicht an "
     "Steuerbord. 3: Der Bug dreht durch den Wind, die Pinne liegt an Steuerbord, die Segel flattern. "
     "4: Das Boot fährt schräg nach links oben, die Segel dicht an Backbord.",
-    "Wind von oben, das Boot fährt einen Bogen von rechts oben über links nach rechts unten. 1 und 2: "
-    "quer zum Wind nach links, die Segel nach unten gefiert. 3: dreht vom Wind weg, Pinne an "
-    "Steuerbord. 4: genau vor dem Wind nach unten, Pinne mittschiffs; das Großsegel liegt nahe der "
-    "Bootsmitte, die Fock steht vom Betrachter aus rechts. 5: Das Großsegel schwenkt nach links "
-    "hinüber (roter Pfeil), die Fock steht jetzt links, Pinne leicht an Steuerbord. 6: Großsegel "
-    "gefiert, Pinne jetzt an Backbord. 7: quer zum Wind nach rechts, die Segel nach unten gefiert.",
+    "Wind von oben, das Boot fährt einen Bogen von rechts oben über links nach rechts unten. 1 und "
+    "2: quer zum Wind nach links, die Segel nach unten gefiert. 3: dreht vom Wind weg, Pinne an "
+    "Steuerbord. 4: genau vor dem Wind nach unten, Pinne mittschiffs; Baum und Großsegel liegen nahe "
+    "der Bootsmitte, die Fock steht vom Betrachter aus rechts. 5: Der Baum schwenkt mit dem "
+    "Großsegel nach links hinüber (roter Pfeil), die Fock steht jetzt links, Pinne leicht an "
+    "Steuerbord. 6: Großsegel gefiert, Pinne jetzt an Backbord. 7: quer zum Wind nach rechts, die "
+    "Segel nach unten gefiert.",
     "Wind von oben, links ein Mensch mit Rettungsring im Wasser. 1 und 2: Das Boot fährt quer zum "
     "Wind nach rechts weg. 3: Pinne an Steuerbord, der Bug dreht durch den Wind. 4: Es fährt schräg mit "
     "dem Wind zurück, unterhalb des Menschen. 5: Pinne an Backbord, der Bug dreht in den Wind. 6: Es "
@@ -141,12 +141,13 @@ constexpr std::array itemThreeDescribe{
     "leewärtigen Boot ausweichen. Luv ist die dem Wind zugekehrte Seite, Lee die abgewandte. Boot A "
     "liegt in Luv von Boot B: Boot A muss Boot B ausweichen!",
     "Haben zwei Segelboote den Wind von verschiedenen Seiten, weicht das Boot mit Wind von Backbord aus. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
-    "Ein Boot mit Wind von Backbord, das in Luv ein anderes Boot sichtet und nicht sicher erkennen "
-    "kann, von welcher Seite dieses andere Boot den Wind hat, muss ihm ausweichen. Boot A muss Boot B "
-    "ausweichen, hier mit einer Wende!",
-    "Wer ein anderes Boot von achtern einholt, ist der Überholer und muss sich freihalten, bis er "
-    "ganz vorbei und klar ist. Unter Segel wird in Luv überholt, also auf der Seite gegenüber dem "
-    "Großbaum. Boot A kommt von achtern auf und überholt Boot B in Luv. Boot A muss Boot B ausweichen!",
+    "Ein Boot mit Wind von Backbord, das in Luv ein Boot sichtet und dessen Windseite nicht sicher "
+    "erkennt, muss ihm ausweichen. Am Wind kreuzend darf man kein Boot, das das Ufer an seiner "
+    "Steuerbordseite anhält, zum Ausweichen zwingen. Boot A muss Boot B ausweichen, hier mit einer "
+    "Wende!",
+    "Wer von achtern aufkommt, überholt und hält sich frei: nur ohne Gefahr, zügig, mit Abstand, "
+    "ohne zu behindern, auf Verkehr und Schallzeichen achtend. Der Vorausfahrende erleichtert es. "
+    "Segelboote überholen in Luv, gegenüber dem Großbaum. Boot A muss Boot B ausweichen!",
 };
 
 constexpr std::array itemThreeImageDescribe{
@@ -159,9 +160,9 @@ constexpr std::array itemThreeImageDescribe{
     "gleich weit von einem roten Kreuz entfernt, wo sich ihre Kurse treffen. Ein roter Pfeil zeigt A "
     "abfallend hinter B vorbei.",
     "Wind von oben. A (rot umrandet) fährt unten schräg nach rechts oben, Großbaum an Steuerbord. B "
-    "kommt von oben genau vor dem Wind auf A zu, die Segel nach beiden Seiten ausgestellt; neben B "
-    "steht ein Fragezeichen. Die Kurse treffen sich an einem roten Kreuz. Ein roter Pfeil zeigt A mit "
-    "dem Bug durch den Wind nach links drehend.",
+    "kommt von oben genau vor dem Wind auf A zu, die Segel nach beiden Seiten ausgestellt. Die Kurse "
+    "treffen sich an einem roten Kreuz. Ein roter Pfeil zeigt A mit dem Bug durch den Wind nach "
+    "links drehend.",
     "Wind von oben. A (rot umrandet) und B fahren quer zum Wind nach rechts, die Segel nach unten "
     "ausgestellt; A kommt von hinten auf B zu. Ein roter Pfeil zeigt A in einem Bogen oberhalb von B, "
     "auf der Seite zum Wind, an B vorbei.",
@@ -181,16 +182,15 @@ constexpr std::array itemFourTitle{
 
 constexpr std::array itemFourDescribe{
     "(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot 112,5°: "
-    "Motorboot, auch Segelboot unter Motor. Unter Segel ohne Topplicht: Seiten- und Hecklicht oder "
-    "Dreifarbenlaterne im Topp oder ein weißes Rundumlicht; nahen andere, dazu eine Handlampe auf "
-    "die Segel.",
-    "Grün an Grün und Rot an Rot geht alles klar – hat keine Not! Segelboot A (Seiten- und "
-    "Hecklicht, kein Topplicht) und Motorboot B sehen beim anderen Grün, kein Rot: Kollision "
-    "ausgeschlossen. Keiner darf Kurs oder Fahrt gefährlich ändern (§ 6.03 Nr. 3). Droht Kollision, "
-    "weicht B aus.",
+    "Motorboot, auch segelnd mit Motor; Seitenlichter auch in einer Zweifarbenlaterne am Bug, Topp- "
+    "und Hecklicht auch als ein Rundumlicht. Nur ein weißes Rundumlicht: Kleinfahrzeug ohne "
+    "Maschinenantrieb.",
+    "Grün an Grün und Rot an Rot geht alles klar – hat keine Not! Segelboote A und B (Seiten- und "
+    "Hecklicht, auch Dreifarbenlaterne, kein Topplicht) sehen beim anderen nur Grün. Ändert sich die "
+    "Peilung, droht kein Zusammenstoß: Keiner darf Kurs oder Fahrt gefährlich ändern (§ 6.03 Nr. 3).",
     "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann "
-    "hat es keine Not! A und B sehen beim anderen Topplicht und beide Seitenlichter: zwei Motorboote "
-    "auf Gegenkurs. Beide drehen nach Steuerbord und passieren Rot an Rot (§ 6.02a Nr. 4).",
+    "hat es keine Not! Zwei Motorboote auf Gegenkurs drehen nach Steuerbord. Zeigt ein Fahrzeug, das "
+    "kein Kleinfahrzeug ist, diese Lichter, hält es Kurs: Ihm lässt man Raum.",
 };
 
 constexpr std::array itemFourImageDescribe{
@@ -200,12 +200,12 @@ constexpr std::array itemFourImageDescribe{
     "mit einem Bogen von vorn bis etwas hinter die Querlinie auf seiner Seite. 2: ganz hinten ein "
     "weißes Licht, sein Bogen füllt den Rest nach hinten. Alle vier sind Quadrate, keines ist rundum "
     "sichtbar.",
-    "Nachtbild von oben: Links fährt Segelboot A mit Mast und Segeln nach oben; rechts, seitlich "
-    "versetzt, fährt Motorboot B nach unten. A zeigt ganz vorn nebeneinander rechts ein grünes und "
-    "links ein rotes Licht und hinten ein weißes, vorn aber kein weißes. B zeigt vorn ein weißes "
-    "Licht, dahinter an seiner eigenen rechten Seite, vom Betrachter aus links, ein grünes und "
-    "gegenüber ein rotes, hinten ein weißes. Alle sind Quadrate; farbige Bögen zeigen, wohin jedes "
-    "Seitenlicht scheint.",
+    "Nachtbild von oben: Links fährt Segelboot A nach oben, rechts, seitlich versetzt, Segelboot B "
+    "nach unten, jedes mit Mast und Segeln. Jedes zeigt ganz vorn nebeneinander an seiner eigenen "
+    "rechten Seite ein grünes und an der linken ein rotes Licht und hinten ein weißes, vorn aber "
+    "kein weißes; bei B, das entgegenkommt, liegt Grün vom Betrachter aus links. Alle sind Quadrate; "
+    "farbige Bögen zeigen, wohin jedes Seitenlicht scheint. Gestrichelte Linien zeigen die Kurse, "
+    "die dicht aneinander vorbeiführen.",
     "Nachtbild von oben: A fährt von unten nach oben, B von oben nach unten, genau aufeinander zu. "
     "Jedes Boot zeigt ganz vorn ein weißes Licht, dahinter an seiner eigenen rechten Seite ein grünes "
     "und an der linken ein rotes, hinten ein weißes, alle als Quadrate; bei B, das entgegenkommt, "

@@ -281,8 +281,11 @@ void TestQuizCatalogue::picture_descriptions()
 }
 
 // A quiz picture is described to a screen reader in the words of its lesson.
-// Where the question asks for a name, those words say what is seen and must
-// not give the name away.
+// Where the question asks for a name, neither those words nor what the picture
+// writes into itself may give the name away: not the name, nor a word that
+// tells it without any knowledge of lights or rules (a mooring line tells that a
+// vessel lies still, a question mark that a tack is unclear, a tow line that a
+// convoy is towed, a mesh under water that the gear is a net).
 void TestQuizCatalogue::descriptions_keep_the_answer_out_data()
 {
     QTest::addColumn<int>("quiz");
@@ -296,15 +299,19 @@ void TestQuizCatalogue::descriptions_keep_the_answer_out_data()
     QTest::newRow("the tack") << 0 << 6 << QStringList{"Wende"};
     QTest::newRow("Q-turn") << 0 << 7 << QStringList{"Q-Wende"};
     QTest::newRow("casting off") << 0 << 8 << QStringList{"Ablegen", "ablegen"};
-    QTest::newRow("rule wind from port") << 1 << 4 << QStringList{"Wind von Backbord", "unklar"};
+    QTest::newRow("rule wind from port")
+        << 1 << 4 << QStringList{"Wind von Backbord", "unklar", "?", "Fragezeichen"};
     QTest::newRow("broad reach") << 1 << 6 << QStringList{"Raum", "raum"};
     QTest::newRow("stern light") << 2 << 1 << QStringList{"Hecklicht"};
     QTest::newRow("stern through the wind") << 2 << 5 << QStringList{"Heck", "heck"};
     QTest::newRow("green to green") << 2 << 9 << QStringList{"zugewandt", "voraus", "Steuerbord"};
-    QTest::newRow("towed convoy") << 3 << 2 << QStringList{"Schlepp", "schlepp"};
+    QTest::newRow("towed convoy") << 3 << 2 << QStringList{"Schlepp", "schlepp", "Leine", "Trosse"};
     QTest::newRow("harmful cargo") << 3 << 3 << QStringList{"gesundheit", "Gesundheit"};
-    QTest::newRow("lying still") << 3 << 4 << QStringList{"Rundumlicht"};
-    QTest::newRow("fishing vessel") << 3 << 6 << QStringList{"Fischer", "fischer"};
+    QTest::newRow("lying still") << 3 << 4
+                                 << QStringList{"Rundumlicht", "festgemacht", "Leine", "Ufer",
+                                                "Fahrwasser",  "Poller",      "still"};
+    QTest::newRow("fishing vessel")
+        << 3 << 6 << QStringList{"Fischer", "fischer", "Netz", "netz", "Geflecht", "gitter"};
     QTest::newRow("recommended passage") << 3 << 7 << QStringList{"mpfohlen", "Gegenverkehr"};
     QTest::newRow("passage prohibited") << 3 << 8 << QStringList{"verboten", "Verbot"};
     QTest::newRow("opening prepared") << 3 << 9 << QStringList{"vorbereitet", "Öffnung"};
@@ -317,9 +324,14 @@ void TestQuizCatalogue::descriptions_keep_the_answer_out()
     QFETCH(int, question);
     QFETCH(QStringList, answer_words);
     const QuizSet& set = *quizzes[std::size_t(quiz)].set;
-    const QString seen = decoded(picture_description(set.questionImage[std::size_t(question - 1)]));
+    const char* picture = set.questionImage[std::size_t(question - 1)];
+    const QString spoken = decoded(picture_description(picture));
+    const QString written = picture_text(svg_source(decoded(picture)));
     for (const QString& word : answer_words)
-        QVERIFY2(!seen.contains(word), qPrintable(word + QLatin1String(" in: ") + seen));
+        for (const auto& [where, text] : {std::pair{"description", spoken}, {"picture", written}})
+            QVERIFY2(!text.contains(word),
+                     qPrintable(word + QLatin1String(" in the ") + QLatin1String(where) +
+                                QLatin1String(": ") + text));
 }
 
 void TestQuizCatalogue::matching_data()
