@@ -341,6 +341,28 @@ void TestDesktopStyles::focus_ring_data()
     QTest::newRow("city box") << -1 << "textbox" << false << false;
 }
 
+namespace {
+// The screen a style test looks at: the main window on section `section`, or,
+// for -1, the weather panel over `weather`; with the quiz's first question
+// answered where `answered` says so.
+std::unique_ptr<QWidget> screen_of(int section, bool answered, FakeWeather& weather)
+{
+    std::unique_ptr<QWidget> window;
+    if (section >= 0) {
+        auto main = std::make_unique<MainWindow>();
+        main->show_section(section);
+        window = std::move(main);
+    } else {
+        const QString home = QStringLiteral("Wismar");
+        window = std::make_unique<WeatherPart>(nullptr, home, home, weather.lookup());
+        window->setGeometry(0, 0, 570, 500);
+    }
+    if (answered)
+        window->findChild<QuizPage*>()->answer(Option::A);
+    return window;
+}
+} // namespace
+
 // Tab brings the ring, a focus given otherwise does not. Along the widget's
 // middle row, one of its tones stands out 3:1 from what it encloses and one
 // from what lies around it.
@@ -352,19 +374,8 @@ void TestDesktopStyles::focus_ring()
     QFETCH(bool, around);
     TraceCapture trace;
     FakeWeather weather;
-    std::unique_ptr<QWidget> window;
-    if (section >= 0) {
-        auto main = std::make_unique<MainWindow>();
-        main->show_section(section);
-        window = std::move(main);
-    } else {
-        const QString home = QStringLiteral("Wismar");
-        window = std::make_unique<WeatherPart>(nullptr, home, home, weather.lookup());
-        window->setGeometry(0, 0, 570, 500);
-    }
+    const std::unique_ptr<QWidget> window = screen_of(section, answered, weather);
     QVERIFY(show_active(window.get()));
-    if (answered)
-        window->findChild<QuizPage*>()->answer(Option::A);
     auto* target = window->findChild<QWidget*>(widget);
     QVERIFY(target && target->isVisible());
 
@@ -422,19 +433,8 @@ void TestDesktopStyles::hovered_caption()
     QFETCH(bool, answered);
     TraceCapture trace;
     FakeWeather weather;
-    std::unique_ptr<QWidget> window;
-    if (section >= 0) {
-        auto main = std::make_unique<MainWindow>();
-        main->show_section(section);
-        window = std::move(main);
-    } else {
-        const QString home = QStringLiteral("Wismar");
-        window = std::make_unique<WeatherPart>(nullptr, home, home, weather.lookup());
-        window->setGeometry(0, 0, 570, 500);
-    }
+    const std::unique_ptr<QWidget> window = screen_of(section, answered, weather);
     QVERIFY(show_active(window.get()));
-    if (answered)
-        window->findChild<QuizPage*>()->answer(Option::A);
     auto* target = window->findChild<QPushButton*>(button);
     QVERIFY(target && target->isVisible());
     const QIcon icon = target->icon();
