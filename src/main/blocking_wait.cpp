@@ -1,12 +1,15 @@
 #include "blocking_wait.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -20,18 +23,26 @@ public:
     }
 };
 
+// Time enough for Orca to be told of an announcement, ask for its words and
+// be answered.
+constexpr std::chrono::milliseconds heard_before_the_wait{250};
+
 int taking_in = 0; // on the stack: a press taken in may start a lookup of its own
 std::vector<QPointer<QWidget>> released;
 
 // What the window system queued while the thread was blocked arrives now;
 // repaints, a screen reader's presses and the like go through, the input is
-// swallowed.
-void take_in_queued()
+// swallowed. For `at_least` the window goes on answering what comes.
+void take_in_queued(std::chrono::milliseconds at_least = {})
 {
     ++taking_in;
     InputDrop drop;
     QCoreApplication::instance()->installEventFilter(&drop);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    QElapsedTimer taking;
+    taking.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    while (taking.elapsed() < at_least.count());
     QCoreApplication::instance()->removeEventFilter(&drop);
     if (--taking_in > 0)
         return;
@@ -69,6 +80,11 @@ public:
 BlockingWait::BlockingWait(QWidget* waiting) : waiting_(waiting)
 {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    // A screen reader told that the wait begins asks the window what it was
+    // told, and a window that blocks first leaves it unanswered and the learner
+    // in silence: while one listens, the window answers it for a moment.
+    if (QAccessible::isActive())
+        take_in_queued(heard_before_the_wait);
 }
 
 BlockingWait::~BlockingWait()

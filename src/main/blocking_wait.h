@@ -6,7 +6,9 @@ class QWidget;
 // weather lookup): the one place that decides what happens to everything that
 // arrives meanwhile.
 //
-// While an object of this class lives, the pointer shows the wait cursor. When
+// While an object of this class lives, the pointer shows the wait cursor; where
+// a screen reader listens, it is first answered for a moment, so that it can
+// speak what was announced as the wait began. When
 // it goes, what queued up meanwhile is taken in: every click and key press is
 // dropped rather than replayed, so impatient clicks start nothing once the
 // window answers again; what is not input goes through, a screen reader's

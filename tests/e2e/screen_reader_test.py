@@ -463,12 +463,31 @@ def check_weather(session, pyatspi):
     old_path = Listener.object_path(box)
     session.listener.clear()
     session.key("Return")
+    # The wait is heard as it begins: the window answers the screen reader before it blocks.
+    *_, description, box = session.listener.wait_for(
+        "the search heard as it begins", focus_on("text", lambda n: n == "Stadt"))
+    if description != "Suche …":
+        fail(f"as the search begins, the city box says {description!r}")
+    ok("a search is heard as it begins: 'Suche …'")
     *_, description, box = session.listener.wait_for(
         "the outcome of the search", focus_on("text", lambda n: n == "Stadt"))
     if not description.startswith("Für „Atlantis“ kam kein Wetterbericht. Gezeigt wird Wismar: ") or \
             Listener.object_path(box) == old_path:
         fail(f"after a search that fell back, the city box says {description!r}")
     ok(f"a search that falls back: {description[:75]!r}...")
+    # A lookup that gets no answer claims no cause, and its fallback, left no time, the notice.
+    subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], env=session.env, check=True)
+    subprocess.run(["xdotool", "type", "--delay", "30", "silent"], env=session.env, check=True)
+    session.listener.clear()
+    session.key("Return")
+    session.listener.wait_for("the timed-out search heard as it begins",
+                              focus_on("text", lambda n: n == "Stadt"))
+    *_, description, _ = session.listener.wait_for(
+        "the outcome of a search that timed out", focus_on("text", lambda n: n == "Stadt"),
+        timeout=30)
+    if description != "Für „silent“ kam kein Wetterbericht. LEIDER KEIN INTERNET":
+        fail(f"after a search that timed out, the city box says {description!r}")
+    ok(f"a search that timed out: {description!r}")
 
 
 def check_notice(session, pyatspi):
