@@ -98,7 +98,15 @@ QList<QAbstractButton*> tab_buttons(const TabbedPanel& panel)
     return out;
 }
 
-// Whether a screen reader was told, since the events were last cleared, that the
+// Forgets the events recorded so far. The recorder keeps copies it leaves to
+// its user to delete.
+void forget_events()
+{
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+}
+
+// Whether a screen reader was told, since the events were last forgotten, that the
 // focus is on `widget`: what has it announce the widget, its name and
 // description as they are now.
 bool announced(QWidget* widget)
@@ -128,6 +136,7 @@ private slots:
         QTestAccessibility::initialize();
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     }
+    void cleanupTestCase() { forget_events(); }
     void every_section_and_tab();
     void weather_panel();
     void lesson_pictures_are_described_data();
@@ -317,7 +326,7 @@ void TestAccessibility::page_turn_is_announced()
     QCOMPARE(QApplication::focusWidget(), forward);
     QCOMPARE(spoken_description(forward), QStringLiteral("Eintrag 1 von 5"));
 
-    QTestAccessibility::clearEvents();
+    forget_events();
     QVERIFY(click(forward));
     QCOMPARE(info->text(), QStringLiteral("Von 2 bis 5"));
     QCOMPARE(spoken_name(info), QStringLiteral("Eintrag 2 von 5"));
@@ -419,7 +428,7 @@ void TestAccessibility::list_ends_are_said()
     }
     QWidget* focused = QApplication::focusWidget();
     trace.take();
-    QTestAccessibility::clearEvents();
+    forget_events();
     QTest::keyClick(focused, key);
     QCOMPARE(page->num_index(), at_end ? 2 : 0);
     QVERIFY(trace.lines().isEmpty());
@@ -431,7 +440,7 @@ void TestAccessibility::list_ends_are_said()
     auto* text = page->findChild<QWidget*>("label_text");
     text->setFocus(Qt::TabFocusReason);
     QCOMPARE(spoken_description(focused), usual);
-    QTestAccessibility::clearEvents();
+    forget_events();
     QTest::keyClick(text, key);
     const bool page_key = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
     QCOMPARE(announced(text), page_key);
@@ -476,7 +485,7 @@ void TestAccessibility::switch_says_what_it_shows()
     QCOMPARE(spoken_description(window.section_button(0)), QStringLiteral("ausgewählt"));
     QCOMPARE(spoken_description(button), QString());
     button->setFocus(Qt::TabFocusReason);
-    QTestAccessibility::clearEvents();
+    forget_events();
     QTest::keyClick(button, key);
     QCOMPARE(QApplication::focusWidget(), button);
     QVERIFY2(announced(button), "not announced anew");
@@ -520,7 +529,7 @@ void TestAccessibility::new_question_is_heard_whole()
     QTest::keyClick(first, Qt::Key_Space); // question 1 accepts A
     auto* check = page->findChild<QPushButton*>("quiz_check_button");
     QCOMPARE(QApplication::focusWidget(), check);
-    QTestAccessibility::clearEvents();
+    forget_events();
     QTest::keyClick(check, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), first);
     QVERIFY2(announced(first), "the new question is not announced");
@@ -614,7 +623,7 @@ void TestAccessibility::weather_report_is_heard()
     auto* box = panel.findChild<QLineEdit*>("textbox");
     box->setText(QStringLiteral("rostock"));
     button->setFocus(Qt::TabFocusReason);
-    QTestAccessibility::clearEvents();
+    forget_events();
     QString said_while_waiting;
     weather.set_during_lookup([&] {
         if (announced(button))
@@ -632,7 +641,7 @@ void TestAccessibility::weather_report_is_heard()
     // A search from the box that falls back says so, and which city is shown.
     box->setFocus(Qt::TabFocusReason);
     box->setText(QStringLiteral("Atlantis"));
-    QTestAccessibility::clearEvents();
+    forget_events();
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY2(announced(box), "not announced anew");
     said = spoken_description(box);
