@@ -50,5 +50,5 @@ DonatePart::DonatePart(QWidget* parent) : FramedPanel(parent, "DonatePart", pale
 
 QString DonatePart::spoken() const
 {
-    return label_text_->text() + QLatin1String(" Zwei Links: ") + names_of(buttons_);
+    return QString::fromUtf8(tip_text) + QLatin1Char(' ') + links_in_words(links);
 }

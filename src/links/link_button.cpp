@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <array>
+
 QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int font_pt,
                               QSize icon_size)
 {
@@ -36,12 +38,18 @@ std::vector<QPushButton*> make_link_buttons(QWidget* parent, std::span<const Lin
     return buttons;
 }
 
-QString names_of(const std::vector<QPushButton*>& buttons)
+QString links_in_words(std::span<const LinkButtonSpec> links)
 {
+    static constexpr std::array<const char*, 10> counts{
+        "Kein Link",  "Ein Link",    "Zwei Links",   "Drei Links", "Vier Links",
+        "Fünf Links", "Sechs Links", "Sieben Links", "Acht Links", "Neun Links"};
     QStringList names;
-    for (const QPushButton* button : buttons)
-        names << button->accessibleName();
-    return names.join(QLatin1String(", "));
+    for (const LinkButtonSpec& link : links)
+        names << QString::fromUtf8(link.caption).simplified();
+    const QString count = links.size() < counts.size()
+                              ? QString::fromUtf8(counts[links.size()])
+                              : QStringLiteral("%1 Links").arg(links.size());
+    return count + QLatin1String(": ") + names.join(QLatin1String(", "));
 }
 
 QString link_target_in_words(const QString& url)

@@ -28,8 +28,9 @@ QPushButton* make_link_button(QWidget* parent, const LinkButtonSpec& link, int f
 std::vector<QPushButton*> make_link_buttons(QWidget* parent, std::span<const LinkButtonSpec> links,
                                             int font_pt, QSize icon_size);
 
-// Their names, as a screen reader says them one after the other.
-QString names_of(const std::vector<QPushButton*>& buttons);
+// A panel's links in words, from its table: how many, then the name of each as
+// a screen reader says it ("Zwei Links: Kaufe mir einen Tee (Kaffee), …").
+QString links_in_words(std::span<const LinkButtonSpec> links);
 
 // Where a link leads, in words: "Öffnet eine Webseite: www.example.com/bojaro",
 // "Öffnet eine E-Mail an support@example.com".

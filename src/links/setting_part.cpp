@@ -23,20 +23,23 @@ const std::array<LinkButtonSpec, 5> links{{
      "media/Extras/deviceCloud.png", palette::settings, 5, "Apple Bojaro Clicked!", apple_app_url},
 }};
 // clang-format on
+
+QString version_line()
+{
+    return QStringLiteral("VERSION: %1").arg(QLatin1String(version));
+}
 } // namespace
 
 SettingPart::SettingPart(QWidget* parent) : FramedPanel(parent, "SettingPart", palette::settings)
 {
-    buttons_ = make_link_buttons(this, links, 16, QSize(35, 60));
+    make_link_buttons(this, links, 16, QSize(35, 60));
 
     label_version_ = new ReadableText(this, "label_version", {140, 420, 280, 50}, Qt::AlignCenter);
     label_version_->setAccessibleName(QStringLiteral("Version"));
-    label_version_->show_text(QStringLiteral("VERSION: %1").arg(QLatin1String(version)),
-                              {.font_pt = 14, .border_none = true});
+    label_version_->show_text(version_line(), {.font_pt = 14, .border_none = true});
 }
 
 QString SettingPart::spoken() const
 {
-    return QStringLiteral("Fünf Links: ") + names_of(buttons_) + QLatin1String(". ") +
-           label_version_->text();
+    return links_in_words(links) + QLatin1String(". ") + version_line();
 }

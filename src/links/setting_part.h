@@ -3,10 +3,6 @@
 #include "main/access/spoken.h"
 #include "main/kit/framed_panel.h"
 
-#include <QPushButton>
-
-#include <vector>
-
 class ReadableText;
 
 // The "Einstellung" section: five link buttons and the version line.
@@ -19,6 +15,5 @@ public:
     QString spoken() const override;
 
 private:
-    std::vector<QPushButton*> buttons_;
     ReadableText* label_version_;
 };

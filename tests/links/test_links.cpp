@@ -66,6 +66,7 @@ private slots:
     void version_and_tip_text();
     void targets_in_words_data();
     void targets_in_words();
+    void links_counted_in_words();
 };
 
 void TestLinks::link_buttons_data()
@@ -250,6 +251,17 @@ void TestLinks::targets_in_words()
     QFETCH(QString, url);
     QFETCH(QString, spoken);
     QCOMPARE(link_target_in_words(url), spoken);
+}
+
+// A panel's links in words: counted from its table, named as a reader hears them.
+void TestLinks::links_counted_in_words()
+{
+    const std::array<LinkButtonSpec, 2> links{{
+        {"a", "  Erster \n  Link", {}, "", "#000", 0, "", "https://a.example/"},
+        {"b", "  Zweiter", {}, "", "#000", 0, "", "https://b.example/"},
+    }};
+    QCOMPARE(links_in_words(std::span(links).first(1)), QStringLiteral("Ein Link: Erster Link"));
+    QCOMPARE(links_in_words(links), QStringLiteral("Zwei Links: Erster Link, Zweiter"));
 }
 
 QTEST_MAIN(TestLinks)
