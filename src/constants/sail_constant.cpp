@@ -141,10 +141,9 @@ constexpr std::array itemThreeDescribe{
     "leewärtigen Boot ausweichen. Luv ist die dem Wind zugekehrte Seite, Lee die abgewandte. Boot A "
     "liegt in Luv von Boot B: Boot A muss Boot B ausweichen!",
     "Haben zwei Segelboote den Wind von verschiedenen Seiten, weicht das Boot mit Wind von Backbord aus. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
-    "Ein Boot mit Wind von Backbord, das in Luv ein Boot sichtet und dessen Windseite nicht sicher "
-    "erkennt, muss ihm ausweichen. Am Wind kreuzend darf man kein Boot, das das Ufer an seiner "
-    "Steuerbordseite anhält, zum Ausweichen zwingen. Boot A muss Boot B ausweichen, hier mit einer "
-    "Wende!",
+    "Wer Wind von Backbord hat und in Luv ein Boot sieht, dessen Windseite unklar ist, weicht aus. "
+    "Nachts sieht A von B nur Grün, kein Topplicht. Am Wind kreuzend zwingt man keinen, der das Ufer "
+    "an Steuerbord anhält, zum Ausweichen. Boot A muss Boot B ausweichen, hier mit einer Wende!",
     "Wer von achtern aufkommt, überholt und hält sich frei: nur ohne Gefahr, zügig, mit Abstand, "
     "ohne zu behindern, auf Verkehr und Schallzeichen achtend. Der Vorausfahrende erleichtert es. "
     "Segelboote überholen in Luv, gegenüber dem Großbaum. Boot A muss Boot B ausweichen!",
@@ -159,10 +158,13 @@ constexpr std::array itemThreeImageDescribe{
     "oben, seine Segel zur linken unteren Bordwand hin. Beide sind "
     "gleich weit von einem roten Kreuz entfernt, wo sich ihre Kurse treffen. Ein roter Pfeil zeigt A "
     "abfallend hinter B vorbei.",
-    "Wind von oben. A (rot umrandet) fährt unten schräg nach rechts oben, Großbaum an Steuerbord. B "
-    "kommt von oben genau vor dem Wind auf A zu, die Segel nach beiden Seiten ausgestellt. Die Kurse "
-    "treffen sich an einem roten Kreuz. Ein roter Pfeil zeigt A mit dem Bug durch den Wind nach "
-    "links drehend.",
+    "Nachtbild von oben, der Wind weht von oben nach unten. Unten fährt A (rot umrandet) schräg nach "
+    "rechts oben, Großbaum und Segel an Steuerbord, vorn ein rotes und ein grünes Licht, hinten ein "
+    "weißes. Oben fährt B nach unten: nur ein dunkler Rumpf mit Mast, ohne Segel. B zeigt vorn an "
+    "seiner eigenen rechten Seite, vom Betrachter aus links, ein grünes Licht, daneben ein rotes, "
+    "hinten ein weißes, vorn aber kein weißes. Farbige Bögen zeigen, wohin seine Seitenlichter "
+    "scheinen; eine grün gepunktete Linie führt von A zu Bs grünem Licht. Die Kurse treffen sich an "
+    "einem roten Kreuz. Ein roter Pfeil zeigt A mit dem Bug durch den Wind nach links drehend.",
     "Wind von oben. A (rot umrandet) und B fahren quer zum Wind nach rechts, die Segel nach unten "
     "ausgestellt; A kommt von hinten auf B zu. Ein roter Pfeil zeigt A in einem Bogen oberhalb von B, "
     "auf der Seite zum Wind, an B vorbei.",
