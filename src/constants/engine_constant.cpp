@@ -24,7 +24,7 @@ constexpr std::array itemOneTitle{
 constexpr std::array itemOneDescribe{
     "Rechts vor links! Boot A weicht aus! Kreuzen sich die Kurse zweier kleiner Motorboote, weicht aus, wer das andere an Steuerbord hat: rechtzeitig, klar erkennbar und entschlossen. Fahrzeugen, die keine Kleinfahrzeuge sind, lassen Kleinfahrzeuge stets Raum für Kurs und Manövrieren.",
     "Beide nach Steuerbord! Zwei Kleinfahrzeuge mit Maschinenantrieb auf Gegenkurs ändern beide ihren Kurs nach Steuerbord und fahren Backbord an Backbord aneinander vorbei.",
-    "Segelboot vor Motorboot! Motorboot A weicht dem Segelboot B aus, auf Gegenkurs nach Steuerbord; B hält Kurs und Geschwindigkeit. Wer segelt und zugleich den Motor benutzt, gilt als Motorboot und zeigt tags einen schwarzen Kegel, Spitze unten. Das gilt unter Kleinfahrzeugen.",
+    "Segelboot vor Motorboot! Motorboot A weicht dem Segelboot B aus, auch einem Segelsurfer, auf Gegenkurs nach Steuerbord; B hält Kurs und Fahrt. Wer segelt und zugleich den Motor nutzt, gilt als Motorboot, tags mit schwarzem Kegel, Spitze unten. Das gilt unter Kleinfahrzeugen.",
 };
 
 constexpr std::array itemOneImageDescribe{
@@ -62,12 +62,12 @@ constexpr std::array itemTwoTitle{
 constexpr std::array itemTwoDescribe{
     "A- Schiff mit Maschinenantrieb bis 110 m Länge: ein weißes Topplicht vorn, Seitenlichter (Steuerbord grün, Backbord rot), ein weißes Hecklicht. „Berufsschiffe“ sind alle, die keine Kleinfahrzeuge sind: ab 20 m Länge, kürzer etwa Fähren und Schiffe für über 12 Fahrgäste.",
     "A- Schiff mit Maschinenantrieb über 110 m Länge: zwei weiße Topplichter, das zweite auf dem Achterschiff und höher als das vordere, Seitenlichter (Steuerbord grün, Backbord rot), ein weißes Hecklicht.",
-    "A- Schleppverband: Schlepper mit zwei Topplichtern übereinander, Seitenlichtern, gelbem Hecklicht. Geschleppte, auch Kleinfahrzeuge: ein weißes Rundumlicht (über 110 m zwei), der letzte dazu ein Hecklicht. Schleppt ein Kleinfahrzeug nur Kleinfahrzeuge: seine üblichen Lichter.",
+    "A- Schleppverband. Schlepper: zwei Topplichter, Seitenlichter, gelbes Hecklicht, tags gelber Zylinder. Geschleppte: weißes Rundumlicht (über 110 m zwei), tags gelber Ball, der letzte dazu Hecklicht. Kleinfahrzeuge: geschleppt nur Rundumlicht, nur solche schleppend übliche Lichter.",
     "A- Schubverband, zwei Leichter nebeneinander: vorn auf dem Backbord-Leichter drei weiße Topplichter im gleichseitigen Dreieck, auf dem Steuerbord-Leichter ein weißes Topplicht etwa 3 m tiefer; Seitenlichter am breitesten Teil, drei weiße Hecklichter nebeneinander am Schubboot.",
     "A- Schiff mit bestimmten entzündbaren (brennbaren) Stoffen: zum Topplicht, den Seitenlichtern und dem Hecklicht ein blaues Rundumlicht, tags ein blauer Kegel, Spitze unten. Auch beim Stillliegen; dann müssen andere Fahrzeuge mindestens 10 m Abstand halten!",
     "A- Schiff mit bestimmten gesundheits\u00adschädlichen Stoffen: zum Topplicht, den Seitenlichtern und dem Hecklicht zwei blaue Rundumlichter übereinander, tags zwei blaue Kegel, Spitze unten. Auch beim Stillliegen; dann müssen andere Fahrzeuge mindestens 50 m Abstand halten!",
     "A- Schiff mit bestimmten explosiven Stoffen: zum Topplicht, den Seitenlichtern und dem Hecklicht drei blaue Rundumlichter übereinander, tags drei blaue Kegel, Spitze unten. Auch beim Stillliegen; dann müssen andere Fahrzeuge mindestens 100 m Abstand halten!",
-    "A- Nicht frei fahrende Fähre (Gier-, Ketten- oder Seilfähre): ein grünes Rundumlicht etwa 1 m über einem weißen Rundumlicht, keine Seitenlichter, kein Hecklicht. In ihrer Nähe Geschwindigkeit vermindern!",
+    "A- Nicht frei fahrende Fähre (Gier-, Ketten-, Seilfähre): grünes Rundumlicht etwa 1 m über weißem, ohne Seiten- und Hecklicht. Fahrt vermindern: in ihrer Nähe, vor Hafeneinmündungen, an Lade-, Lösch- und Liegestellen, bei arbeitenden schwimmenden Geräten, auf Strecken mit A.\u20609!",
     "A- Frei fahrende Fähre: ein grünes Rundumlicht über einem weißen Rundumlicht, Seitenlichter (Steuerbord grün, Backbord rot), ein weißes Hecklicht.",
     "A- Fahrzeug von Wasserschutzpolizei, Zoll oder Bundespolizei, Feuerlöschboot oder Wasserrettung im Einsatz: zu seinen Lichtern ein blaues Funkellicht, auch bei Tag. Kleinfahrzeuge weichen ihm beim Begegnen, Kreuzen und Überholen rechtzeitig nach Steuerbord aus!",
 };
@@ -115,9 +115,9 @@ constexpr std::array itemThreeTitle{
 
 constexpr std::array itemThreeDescribe{
     "Begegnung Steuerbord an Steuerbord: Der Bergfahrer zeigt an Steuerbord A- nachts ein weißes Funkellicht, auch mit hellblauer Tafel, B- tags eine hellblaue Tafel mit weißem Funkellicht; der Talfahrer erwidert. Gilt nicht für Kleinfahrzeuge, verpflichtet sie aber zu erhöhter Aufmerksamkeit!",
-    "A und B zeigen zwei verschiedene Fahrzeuge: A- Stillliegendes Fahrzeug, auch Kleinfahrzeug, nachts: ein weißes Rundumlicht an der Fahrwasserseite B- Fahrzeug in Fahrt mit Vorrang, wo eine feste Reihenfolge gilt, etwa beim Schleusen, tags: ein roter Wimpel auf dem Vorschiff.",
+    "A und B zeigen zwei verschiedene Fahrzeuge: A- Stillliegendes Fahrzeug, auch Kleinfahrzeug, nachts: ein weißes Rundumlicht an der Fahrwasserseite. B- Fahrzeug in Fahrt mit Vorrang, wo eine feste Reihenfolge gilt, etwa beim Schleusen, tags: ein roter Wimpel auf dem Vorschiff.",
     "Stillliegendes Fahrzeug, dessen Anker die Schifffahrt gefährden können: A- Nachts (zwei weiße Rundumlichter übereinander an der Fahrwasserseite, das untere 1 m tiefer) B- Tags (am Fahrzeug kein Zeichen). Jeder solche Anker trägt einen gelben Döpper (Boje) mit Radarreflektor.",
-    "Schwimmende Geräte: A- Nachts (an der gesperrten Seite rotes Rundumlicht, an der freien zwei grüne übereinander) B- Tags (an der gesperrten Seite rot-weiß-rote Tafel A.\u20601 oder roter Ball, an der freien grün-weiß-grüne Tafel E.\u20601 oder zwei grüne Doppelkegel). Rot in Höhe des oberen Grün.",
+    "Schwimmende Geräte: A- Nachts (gesperrte Seite ein rotes Rundumlicht, freie Seite zwei grüne übereinander) B- Tags (gesperrte Seite rot-weiß-rote Tafel A.\u20601 oder roter Ball, freie Seite grün-weiß-grüne Tafel E.\u20601 oder zwei grüne Doppelkegel). Rot in Höhe des oberen Grüns.",
     "Schwimmende Geräte, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten zwei grüne Rundumlichter übereinander) B- Tags (an beiden Seiten eine grün-weiß-grüne Tafel E.\u20601 oder zwei grüne Doppelkegel übereinander).",
     "Festgefahrenes oder gesunkenes Fahrzeug, auch schwimmendes Gerät, das gegen Sog und Wellenschlag zu schützen ist: A- Nachts (gesperrte Seite Rot, freie Seite Rot 1 m über Weiß) B- Tags (gesperrte Seite rote Flagge, freie Seite Flagge rot über weiß). Langsam an der rot-weißen Seite vorbei!",
     "Schwimmendes Gerät, gegen Sog und Wellenschlag zu schützen, Vorbeifahrt an beiden Seiten frei: A- Nachts (an beiden Seiten ein rotes Rundumlicht 1 m über einem weißen) B- Tags (an beiden Seiten eine Flagge rot über weiß). Geschwindigkeit vermindern, weiten Abstand halten!",
@@ -160,8 +160,8 @@ constexpr std::array itemFourTitle{
 constexpr std::array itemFourDescribe{
     "Durchfahrt verboten! Zeichen A.\u20601 über einer Brücken- oder Wehröffnung: eine rot-weiß-rote Tafel oder rote Lichter, eines allein, zwei nebeneinander oder zwei übereinander; zwei übereinander zeigen ein langdauerndes Verbot. Es gilt für alle, auch für Kleinfahrzeuge ohne Motor.",
     "Durchfahrt frei! Zeichen E.\u20601: grüne Lichter, eines allein, zwei nebeneinander oder übereinander, oder eine grüne Tafel mit weißem Mittelstreifen. Ein Wehr darf man nur durchfahren, wo die Öffnung links und rechts E.\u20601 zeigt (oder D.\u20601 am Wehrsteg), sonst nicht. Langsam, Maschine bereit!",
-    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601b): empfohlene Durchfahrt, Gegenrichtung verboten B- Eine gelbe Raute (D.\u20601a): empfohlene Durchfahrt, mit Gegenverkehr. Statt Rauten auch gelbe Lichter. Öffnungen ohne Zeichen nur auf eigene Gefahr.",
-    "A- Grün-weiße Tafeln (D.\u20602): empfohlen, sich zwischen den Tafeln zu halten B- Rot-weiße Tafeln (A.\u206010): verboten, außerhalb des Raums zwischen den Tafeln zu fahren. Beides gibt es an Brücken- und an Wehröffnungen.",
+    "A- Rot-weiß-rote Tafel (A.\u20601): Durchfahrt verboten. Zwei gelbe Rauten (D.\u20601b): empfohlene Durchfahrt, Gegenrichtung verboten. B- Eine gelbe Raute (D.\u20601a): empfohlene Durchfahrt, mit Gegenverkehr. Statt Rauten auch gelbe Lichter. Öffnungen ohne Zeichen nur auf eigene Gefahr.",
+    "A- Grün-weiße Tafeln (D.\u20602): empfohlen, sich zwischen den Tafeln zu halten. B- Rot-weiße Tafeln (A.\u206010): verboten, außerhalb des Raums zwischen den Tafeln zu fahren. Beides gibt es an Brücken- und an Wehröffnungen.",
     "Bewegliche Brücke: Öffnen mit zwei langen Tönen verlangen, bis dahin 50 m Abstand. Keine Durchfahrt: (1) gesperrt (2) zu, öffnet vorerst nicht (3) zu oder Gegenverkehr (4) in Bewegung. (5) Grün: frei. (6) Weiß über (2) oder (3): frei, wenn Höhe bzw. Gegenverkehr es sicher zulassen.",
 };
 
@@ -186,13 +186,13 @@ constexpr std::array itemFiveTitle{
 };
 
 constexpr std::array itemFiveDescribe{
-    "Keine Einfahrt: (1) Rot über Rot: außer Betrieb (2) Rot, Rot neben Rot: geschlossen (4) Rot über Grün, (5) Rot neben Grün, ein Rot von (2) erloschen: Öffnung wird vorbereitet. (3) Grün: frei. Sportboote folgen nur dem Gleichtaktlicht unter ihrem Schild: Rot verboten, Grün erlaubt.",
-    "(1) Ausfahrt verboten (2) Ausfahrt erlaubt. Dafür ein oder zwei feste Lichter, rot bzw. grün, oder statt ihrer die Tafel A.\u20601 bzw. E.\u20601. Zeigt die Schleuse gar kein Signal, sind Ein- und Ausfahrt nur auf Anordnung der Schleusenaufsicht erlaubt.",
-    "Zwei Kammern, Richtungsweiser aus zwei weißen Lichtern, fest oder im Gleichtakt blinkend: (1) links fest, rechts blinkend: rechte Kammer benutzen (2) links blinkend, rechts fest: linke Kammer benutzen (3) beide fest: bis zur Einweisung warten (4) beide blinkend: beide Kammern benutzbar.",
+    "(1) Rot über Rot: außer Betrieb (2) Rot neben Rot: geschlossen (3) Grün: frei (4) Rot über Grün, (5) Rot neben Grün, ein Rot von (2) aus: Öffnung wird vorbereitet; Einfahrt nur bei (3). Für Klein- und Sportfahrzeuge gilt nur ihr Gleichtaktlicht über dem Schild: Rot verboten, Grün erlaubt.",
+    "(1) Ausfahrt verboten (2) Ausfahrt erlaubt: Rot bzw. Grün oder Tafel A.\u20601 bzw. E.\u20601; ohne Signal nur auf Anordnung. In der Kammer festmachen; lose Fender müssen schwimmen: keine Autoreifen! Zu Tal fährt das letzte Boot so weit vor, dass es beim Leeren nicht auf den Drempel aufsetzt.",
+    "Zwei Kammern, Richtungsweiser aus zwei weißen Lichtern, fest oder blinkend: (1) links fest, rechts blinkend: rechte Kammer (2) links blinkend, rechts fest: linke Kammer (3) beide fest: warten (4) beide blinkend: beide frei. Kleinfahrzeuge fahren nach den übrigen ein, auf Aufforderung.",
 };
 
 constexpr std::array itemFiveImageDescribe{
-    "Sechs Lichtsignale an Masten, fünf davon nummeriert: 1 zwei rote Lichter übereinander, 2 zwei rote Lichter nebeneinander, 3 zwei grüne Lichter nebeneinander, 4 ein rotes über einem grünen Licht, 5 ein rotes und ein grünes Licht nebeneinander, Rot links. Das sechste, ohne Nummer, unter einem weißen Schild „Klein- und Sportfahrzeug“: links ein dunkles rotes Licht, rechts ein grünes mit Strahlenkranz, das im Gleichtakt blinkt.",
+    "Sechs Lichtsignale an Masten, fünf davon nummeriert: 1 zwei rote Lichter übereinander, 2 zwei rote Lichter nebeneinander, 3 zwei grüne Lichter nebeneinander, 4 ein rotes über einem grünen Licht, 5 ein rotes und ein grünes Licht nebeneinander, Rot links. Das sechste, ohne Nummer, über einem weißen Schild „Klein- und Sportfahrzeug“: links ein dunkles rotes Licht, rechts ein grünes mit Strahlenkranz, das im Gleichtakt blinkt.",
     "Zwei Schleusenkammern von oben, in jeder ein Boot mit dem Bug nach rechts. Bei 1 oben ist das Tor vor dem Boot geschlossen, daneben ein rotes Licht. Bei 2 unten steht das Tor offen, daneben ein grünes Licht, ein gestrichelter Pfeil zeigt nach rechts hinaus.",
     "Vier nummerierte Bilder einer Schleuse mit zwei Kammern nebeneinander. Über dem Pfeiler zwischen ihnen zwei weiße Lichter nebeneinander; ein blinkendes ist mit Strahlenkranz gezeichnet. 1 links fest, rechts blinkend, ein Pfeil in die rechte Kammer; 2 links blinkend, rechts fest, ein Pfeil in die linke Kammer; 3 beide fest, kein Pfeil; 4 beide blinkend, Pfeile in beide Kammern.",
 };

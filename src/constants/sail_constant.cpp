@@ -88,9 +88,8 @@ constexpr std::array itemTwoDescribe{
     "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst! Gegen den Wind bleibt das Boot gut zu "
     "manövrieren.",
     "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) "
-    "Luvruder! Die Pinne liegt in Lee, die Fock bleibt anders als bei der Wende back stehen. Die "
-    "Pinne lässt das Boot anluven, die back stehende Fock drückt den Bug zurück: Das Boot liegt "
-    "fast still.",
+    "Luvruder! Die Pinne liegt in Lee, die Fock bleibt, anders als bei der Wende, back stehen. Die "
+    "Pinne lässt das Boot anluven, die Fock drückt den Bug zurück: Das Boot liegt fast still.",
 };
 
 constexpr std::array itemTwoImageDescribe{
@@ -141,10 +140,9 @@ constexpr std::array itemThreeDescribe{
     "leewärtigen Boot ausweichen. Luv ist die dem Wind zugekehrte Seite, Lee die abgewandte. Boot A "
     "liegt in Luv von Boot B: Boot A muss Boot B ausweichen!",
     "Haben zwei Segelboote den Wind von verschiedenen Seiten, weicht das Boot mit Wind von Backbord aus. Wind von Backbord hat, wessen Großbaum an Steuerbord steht. Boot A hat den Wind von Backbord, Boot B von Steuerbord. Boot A muss Boot B ausweichen!",
-    "Ein Boot mit Wind von Backbord, das in Luv ein Boot sichtet und dessen Windseite nicht sicher "
-    "erkennt, muss ihm ausweichen. Am Wind kreuzend darf man kein Boot, das das Ufer an seiner "
-    "Steuerbordseite anhält, zum Ausweichen zwingen. Boot A muss Boot B ausweichen, hier mit einer "
-    "Wende!",
+    "Wer Wind von Backbord hat und in Luv ein Boot sieht, dessen Windseite unklar ist, weicht aus. "
+    "Nachts sieht A von B nur Grün, kein Topplicht. Am Wind kreuzend zwingt man keinen, der das Ufer "
+    "an Steuerbord anhält, zum Ausweichen. Boot A muss Boot B ausweichen, hier mit einer Wende!",
     "Wer von achtern aufkommt, überholt und hält sich frei: nur ohne Gefahr, zügig, mit Abstand, "
     "ohne zu behindern, auf Verkehr und Schallzeichen achtend. Der Vorausfahrende erleichtert es. "
     "Segelboote überholen in Luv, gegenüber dem Großbaum. Boot A muss Boot B ausweichen!",
@@ -159,10 +157,13 @@ constexpr std::array itemThreeImageDescribe{
     "oben, seine Segel zur linken unteren Bordwand hin. Beide sind "
     "gleich weit von einem roten Kreuz entfernt, wo sich ihre Kurse treffen. Ein roter Pfeil zeigt A "
     "abfallend hinter B vorbei.",
-    "Wind von oben. A (rot umrandet) fährt unten schräg nach rechts oben, Großbaum an Steuerbord. B "
-    "kommt von oben genau vor dem Wind auf A zu, die Segel nach beiden Seiten ausgestellt. Die Kurse "
-    "treffen sich an einem roten Kreuz. Ein roter Pfeil zeigt A mit dem Bug durch den Wind nach "
-    "links drehend.",
+    "Nachtbild von oben, der Wind weht von oben nach unten. Unten fährt A (rot umrandet) schräg nach "
+    "rechts oben, Großbaum und Segel an Steuerbord, vorn ein rotes und ein grünes Licht, hinten ein "
+    "weißes. Oben fährt B nach unten: nur ein dunkler Rumpf mit Mast, ohne Segel. B zeigt vorn an "
+    "seiner eigenen rechten Seite, vom Betrachter aus links, ein grünes Licht, daneben ein rotes, "
+    "hinten ein weißes, vorn aber kein weißes. Farbige Bögen zeigen, wohin seine Seitenlichter "
+    "scheinen; eine grün gepunktete Linie führt von A zu Bs grünem Licht. Die Kurse treffen sich an "
+    "einem roten Kreuz. Ein roter Pfeil zeigt A mit dem Bug durch den Wind nach links drehend.",
     "Wind von oben. A (rot umrandet) und B fahren quer zum Wind nach rechts, die Segel nach unten "
     "ausgestellt; A kommt von hinten auf B zu. Ein roter Pfeil zeigt A in einem Bogen oberhalb von B, "
     "auf der Seite zum Wind, an B vorbei.",
@@ -182,15 +183,15 @@ constexpr std::array itemFourTitle{
 
 constexpr std::array itemFourDescribe{
     "(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot 112,5°: "
-    "Motorboot, auch segelnd mit Motor; Seitenlichter auch in einer Zweifarbenlaterne am Bug, Topp- "
-    "und Hecklicht auch als ein Rundumlicht. Nur ein weißes Rundumlicht: Kleinfahrzeug ohne "
-    "Maschinenantrieb.",
+    "Motorboot; auch ein Segelboot unter Motor gilt als solches. Seitenlichter oder "
+    "Zweifarbenlaterne, Topp- und Hecklicht oder ein Rundumlicht. Nur ein weißes Rundumlicht: "
+    "Kleinfahrzeug ohne Motor.",
     "Grün an Grün und Rot an Rot geht alles klar – hat keine Not! Segelboote A und B (Seiten- und "
-    "Hecklicht, auch Dreifarbenlaterne, kein Topplicht) sehen beim anderen nur Grün. Ändert sich die "
-    "Peilung, droht kein Zusammenstoß: Keiner darf Kurs oder Fahrt gefährlich ändern (§ 6.03 Nr. 3).",
+    "Hecklicht oder Dreifarbenlaterne im Topp, kein Topplicht) sehen beim anderen nur Grün. Ändert "
+    "sich die Peilung, droht kein Zusammenstoß: Keiner darf Kurs oder Fahrt gefährlich ändern.",
     "Siehst du Weiß und Grün und Rot voraus, dann weich nach Steuerbord aus und zeig dein Rot, dann "
-    "hat es keine Not! Zwei Motorboote auf Gegenkurs drehen nach Steuerbord. Zeigt ein Fahrzeug, das "
-    "kein Kleinfahrzeug ist, diese Lichter, hält es Kurs: Ihm lässt man Raum.",
+    "hat es keine Not! So weichen zwei Motorboote aus. Ein Segelboot hält Kurs, das kleine Motorboot "
+    "weicht ihm aus. Ein Fahrzeug, das kein Kleinfahrzeug ist, hält Kurs: Ihm lässt man Raum.",
 };
 
 constexpr std::array itemFourImageDescribe{
@@ -252,9 +253,10 @@ constexpr std::array itemFiveTitle{
 constexpr std::array itemFiveDescribe{
     "(A) E.\u206022 – Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
     "erlaubt ist. (B) E.\u206017 – Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
-    "(A & B) E.\u20605 – Hinweiszeichen: Liegestelle, Stillliegen auf der Uferseite des Zeichens erlaubt. "
-    "Das Zusatzschild darunter zeigt, für welche Fahrzeuge sie bestimmt ist, hier Kleinfahrzeuge: A "
-    "Motorboote, B Segelboote.",
+    "(A & B) E.\u20605 – Hinweiszeichen: Liegestelle auf dieser Uferseite, laut Zusatzschild für "
+    "Kleinfahrzeuge: A Motorboote, B Segelboote. Blaue Kegel im Zeichen: nur für Fahrzeuge mit so "
+    "vielen, nicht für Kleinfahrzeuge; ohne blaue Kegel: ohne gefährliche Güter, auch für "
+    "Kleinfahrzeuge.",
     "(A) B.\u20601 – Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B) D.\u20603 – "
     "Empfehlendes Zeichen: Empfehlung, in die durch den Pfeil angezeigte Richtung zu fahren.",
     "(A) A.\u20605 – Verbotszeichen: Stillliegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
@@ -289,7 +291,7 @@ constexpr std::array itemFiveDescribe{
     "(A) A.\u206017 – Verbotszeichen: Segelsurfen (Windsurfen) verboten. (B) A.\u206016 – Verbotszeichen: "
     "Fahrverbot für Fahrzeuge, die weder mit Maschine noch unter Segel fahren, z. B. Ruderboote.",
     "(A) A.\u206013 – Verbotszeichen: Fahrverbot für Sportboote aller Art. (B) A.\u206012 – Verbotszeichen: "
-    "Fahrverbot für Fahrzeuge mit Maschinenantrieb (Motorboote).",
+    "Fahrverbot für alle Fahrzeuge mit Maschinenantrieb, ob Kleinfahrzeug oder nicht.",
 };
 
 constexpr std::array itemFiveImageDescribe{
