@@ -137,7 +137,7 @@ constexpr std::array answerTwoC{
     "C - Die Segel killen!",
     "C - Fock back!",
     "C - Dass die Fock dichtgeholt ist!",
-    "C - Wind von Backbord, Luv unklar!",
+    "C - Wind von Backbord, Luvboot unklar!",
     "C - Es hat gehalst und läuft \nvor dem Wind ab!",
     "C - Raumer Wind!",
     "C - Weil Boot A den Wind von \nSteuerbord hat!",
