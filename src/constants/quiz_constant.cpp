@@ -186,7 +186,7 @@ constexpr std::array answerThreeA{
     "A - Los die Vorleine!",
     "A - Abfallen!",
     "A - Sie sehen das rote \nBackbord-Seitenlicht voraus!",
-    "A - Der Großbaum kann überschlagen!",
+    "A - Der Baum kann heftig überkommen!",
 };
 
 constexpr std::array answerThreeB{
