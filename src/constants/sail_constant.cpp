@@ -253,10 +253,10 @@ constexpr std::array itemFiveTitle{
 constexpr std::array itemFiveDescribe{
     "(A) E.\u206022 – Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
     "erlaubt ist. (B) E.\u206017 – Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
-    "(A & B) E.\u20605 – Hinweiszeichen: Liegestelle auf dieser Uferseite, laut Zusatzschild für A "
-    "Motorboote, B Segelboote. Weiße Raute (E.\u20605.12) oder Dreieck, Spitze unten (E.\u20605.8): "
-    "für Fahrzeuge ohne blaue Kegel, auch Kleinfahrzeuge. Mit blauen Kegeln darin: nur Fahrzeuge "
-    "mit ebenso vielen.",
+    "(A & B) E.\u20605 – Hinweiszeichen: Liegestelle auf dieser Uferseite, laut Zusatzschild für "
+    "Kleinfahrzeuge: A Motorboote, B Segelboote. Weiße Raute (E.\u20605.12): für alle Fahrzeuge ohne "
+    "blaue Kegel, auch Kleinfahrzeuge. Mit blauen Kegeln darin: nur für Fahrzeuge mit ebenso vielen "
+    "blauen Kegeln.",
     "(A) B.\u20601 – Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B) D.\u20603 – "
     "Empfehlendes Zeichen: Empfehlung, in die durch den Pfeil angezeigte Richtung zu fahren.",
     "(A) A.\u20605 – Verbotszeichen: Stillliegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "
