@@ -137,7 +137,7 @@ constexpr std::array answerTwoC{
     "C - Die Segel killen!",
     "C - Fock back!",
     "C - Dass die Fock dichtgeholt ist!",
-    "C - Wind von Backbord, Luv unklar!",
+    "C - Wind von Backbord, Luvboot unklar!",
     "C - Es hat gehalst und läuft \nvor dem Wind ab!",
     "C - Raumer Wind!",
     "C - Weil Boot A den Wind von \nSteuerbord hat!",
@@ -186,7 +186,7 @@ constexpr std::array answerThreeA{
     "A - Los die Vorleine!",
     "A - Abfallen!",
     "A - Sie sehen das rote \nBackbord-Seitenlicht voraus!",
-    "A - Der Großbaum kann überschlagen!",
+    "A - Der Baum kann heftig überkommen!",
 };
 
 constexpr std::array answerThreeB{
@@ -262,7 +262,7 @@ constexpr std::array answerFourB{
     "B - Bis 45 Meter!",
     "B - Einen Schubverband!",
     "B - Explosive Stoffe, beim \nStillliegen 100 m Abstand!",
-    "B - Es fährt unter Segel!",
+    "B - Es liegt still: Rundumlicht zum Ufer!",
     "B - Volle Fahrt!",
     "B - Ein schwimmendes Gerät!",
     "B - Empfohlen, ohne Gegenverkehr!",
@@ -275,7 +275,7 @@ constexpr std::array answerFourC{
     "C - Bis 220 Meter!",
     "C - Gekuppelte Fahrzeuge!",
     "C - Entzündbare Stoffe, beim \nStillliegen 10 m Abstand!",
-    "C - Es liegt still und zeigt ein \nweißes Rundumlicht!",
+    "C - Es liegt still: Rundumlicht \nzur Fahrwasserseite!",
     "C - Gegen Sog und Wellenschlag \nschützen, rote Flagge: gesperrt!",
     "C - Ein Fischereifahrzeug mit Netzen!",
     "C - Empfohlen, mit Gegenverkehr!",

@@ -27,7 +27,7 @@ constexpr std::array itemOneTitle{
 
 constexpr std::array itemOneDescribe{
     "Das Boot steht mit dem Bug genau gegen den Wind: Der Bug zeigt dorthin, woher der Wind kommt. Die Segel killen, das Boot verliert Fahrt. Erst durch Abfallen kommt wieder Wind in die Segel. Killen sie lange, leidet das Tuch und Nähte gehen auf.",
-    "Das Boot segelt etwa 45° zum Wind, so hoch am Wind wie möglich. Die Segel sind dichtgeholt, nahe der Mittschiffslinie. Luvt es weiter an, killen die Segel; fällt es ab, kommt es auf halben Wind. Der scheinbare Wind ist hier stärker als der wahre: Der Fahrtwind kommt hinzu.",
+    "Das Boot segelt etwa 45° zum Wind, die Segel dichtgeholt. Der scheinbare Wind ist hier stärker als der wahre: Der Fahrtwind kommt hinzu. In einer Bö wächst zuerst nur der wahre Wind, noch nicht die Fahrt: Der scheinbare Wind kommt achterlicher (raumt). Wer jetzt anluvt, gewinnt Höhe.",
     "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind, die Segel sind halb gefiert. Zu dicht geholt, bringt das Großsegel mehr Krängung und weniger Fahrt. Anluven führt auf einen Am-Wind-Kurs, Abfallen auf raumen Wind und weiter bis vor den Wind.",
     "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Der scheinbare Wind ist hier schwächer als der wahre. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
     "Wind genau von achtern: Wahrer und scheinbarer Wind haben dieselbe Richtung, der scheinbare ist um den Fahrtwind schwächer. Die Segel ganz gefiert, Fock und Großsegel oft auf beiden Seiten („Butterfly“). Patenthalse: Der Baum schlägt unkontrolliert über – Verletzung, Riggschaden, Kentern!",
@@ -131,7 +131,7 @@ constexpr std::array itemThreeImage{
 constexpr std::array itemThreeTitle{
     "Lee vor Luv",
     "Wind von Steuerbord vor Backbord",
-    "Wind von Backbord, Luv unklar",
+    "Wind von Backbord, Luvboot unklar",
     "Überholer hält sich frei",
 };
 
@@ -162,7 +162,7 @@ constexpr std::array itemThreeImageDescribe{
     "weißes. Oben fährt B nach unten: nur ein dunkler Rumpf mit Mast, ohne Segel. B zeigt vorn an "
     "seiner eigenen rechten Seite, vom Betrachter aus links, ein grünes Licht, daneben ein rotes, "
     "hinten ein weißes, vorn aber kein weißes. Farbige Bögen zeigen, wohin seine Seitenlichter "
-    "scheinen; eine grün gepunktete Linie führt von A zu Bs grünem Licht. Die Kurse treffen sich an "
+    "scheinen; eine grün gepunktete Linie führt von A zum grünen Licht von B. Die Kurse treffen sich an "
     "einem roten Kreuz. Ein roter Pfeil zeigt A mit dem Bug durch den Wind nach links drehend.",
     "Wind von oben. A (rot umrandet) und B fahren quer zum Wind nach rechts, die Segel nach unten "
     "ausgestellt; A kommt von hinten auf B zu. Ein roter Pfeil zeigt A in einem Bogen oberhalb von B, "
@@ -183,9 +183,9 @@ constexpr std::array itemFourTitle{
 
 constexpr std::array itemFourDescribe{
     "(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot 112,5°: "
-    "Motorboot; auch ein Segelboot unter Motor gilt als solches. Seitenlichter oder "
-    "Zweifarbenlaterne, Topp- und Hecklicht oder ein Rundumlicht. Nur ein weißes Rundumlicht: "
-    "Kleinfahrzeug ohne Motor.",
+    "Motorboot; statt (3) und (4) auch Zweifarbenlaterne, statt (1) und (2) ein Rundumlicht. Nur "
+    "ein weißes Rundumlicht: Kleinfahrzeug ohne Motor; segelt es, leuchtet es Nahenden die eigenen "
+    "Segel an.",
     "Grün an Grün und Rot an Rot geht alles klar – hat keine Not! Segelboote A und B (Seiten- und "
     "Hecklicht oder Dreifarbenlaterne im Topp, kein Topplicht) sehen beim anderen nur Grün. Ändert "
     "sich die Peilung, droht kein Zusammenstoß: Keiner darf Kurs oder Fahrt gefährlich ändern.",
@@ -254,9 +254,9 @@ constexpr std::array itemFiveDescribe{
     "(A) E.\u206022 – Hinweiszeichen: Wasserfläche, auf der das Fahren mit Wassermotorrädern (Jetski) "
     "erlaubt ist. (B) E.\u206017 – Hinweiszeichen: Wasserskistrecke, auf der Wasserskilaufen erlaubt ist.",
     "(A & B) E.\u20605 – Hinweiszeichen: Liegestelle auf dieser Uferseite, laut Zusatzschild für "
-    "Kleinfahrzeuge: A Motorboote, B Segelboote. Blaue Kegel im Zeichen: nur für Fahrzeuge mit so "
-    "vielen, nicht für Kleinfahrzeuge; ohne blaue Kegel: ohne gefährliche Güter, auch für "
-    "Kleinfahrzeuge.",
+    "Kleinfahrzeuge: A Motorboote, B Segelboote. Weiße Raute (E.\u20605.12): für alle Fahrzeuge ohne "
+    "blaue Kegel, auch Kleinfahrzeuge. Mit blauen Kegeln darin: nur für Fahrzeuge mit ebenso vielen "
+    "blauen Kegeln.",
     "(A) B.\u20601 – Gebotszeichen: Gebot, die durch den Pfeil angezeigte Richtung einzuschlagen. (B) D.\u20603 – "
     "Empfehlendes Zeichen: Empfehlung, in die durch den Pfeil angezeigte Richtung zu fahren.",
     "(A) A.\u20605 – Verbotszeichen: Stillliegeverbot auf der Seite der Wasserstraße, auf der das Zeichen steht. "

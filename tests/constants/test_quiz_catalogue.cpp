@@ -284,8 +284,10 @@ void TestQuizCatalogue::picture_descriptions()
 // Where the question asks for a name, neither those words nor what the picture
 // writes into itself may give the name away: not the name, nor a word that
 // tells it without any knowledge of lights or rules (a mooring line tells that a
-// vessel lies still, a question mark that a tack is unclear, a tow line that a
-// convoy is towed, a mesh under water that the gear is a net).
+// vessel lying still is made fast, not at anchor, a question mark that a tack is
+// unclear, a tow line that a convoy is towed, a mesh under water that the gear
+// is a net). The bank a vessel lies by may be named: it does not tell on which
+// side the vessel shows its light, nor whether it lies at anchor.
 void TestQuizCatalogue::descriptions_keep_the_answer_out_data()
 {
     QTest::addColumn<int>("quiz");
@@ -308,8 +310,8 @@ void TestQuizCatalogue::descriptions_keep_the_answer_out_data()
     QTest::newRow("towed convoy") << 3 << 2 << QStringList{"Schlepp", "schlepp", "Leine", "Trosse"};
     QTest::newRow("harmful cargo") << 3 << 3 << QStringList{"gesundheit", "Gesundheit"};
     QTest::newRow("lying still") << 3 << 4
-                                 << QStringList{"Rundumlicht", "festgemacht", "Leine", "Ufer",
-                                                "Fahrwasser",  "Poller",      "still"};
+                                 << QStringList{"Rundumlicht", "festgemacht", "Leine",     "Anker",
+                                                "Fahrwasser",  "Poller",      "zugewandt", "still"};
     QTest::newRow("fishing vessel")
         << 3 << 6 << QStringList{"Fischer", "fischer", "Netz", "netz", "Geflecht", "gitter"};
     QTest::newRow("recommended passage") << 3 << 7 << QStringList{"mpfohlen", "Gegenverkehr"};

@@ -51,7 +51,7 @@ void TestTopicCatalogue::lists_data()
                               << commands;
     QTest::newRow("sail Three") << &sail_constant::lists[2] << 4 << "media/UnterSegel/Ausweichen/"
                                 << QStringList{"Lee vor Luv", "Wind von Steuerbord vor Backbord",
-                                               "Wind von Backbord, Luv unklar",
+                                               "Wind von Backbord, Luvboot unklar",
                                                "Überholer hält sich frei"}
                                 << rules;
     QTest::newRow("sail Four") << &sail_constant::lists[3] << 3
