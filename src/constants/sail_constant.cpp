@@ -29,7 +29,7 @@ constexpr std::array itemOneDescribe{
     "Das Boot steht mit dem Bug genau gegen den Wind: Der Bug zeigt dorthin, woher der Wind kommt. Die Segel killen, das Boot verliert Fahrt. Erst durch Abfallen kommt wieder Wind in die Segel. Killen sie lange, leidet das Tuch und Nähte gehen auf.",
     "Das Boot segelt etwa 45° zum Wind, die Segel dichtgeholt. Der scheinbare Wind ist hier stärker als der wahre: Der Fahrtwind kommt hinzu. In einer Bö wächst zuerst nur der wahre Wind, noch nicht die Fahrt: Der scheinbare Wind kommt achterlicher (raumt). Wer jetzt anluvt, gewinnt Höhe.",
     "Der Wind kommt genau von der Seite (querab): Das Boot liegt etwa 90° zum Wind, die Segel sind halb gefiert. Zu dicht geholt, bringt das Großsegel mehr Krängung und weniger Fahrt. Anluven führt auf einen Am-Wind-Kurs, Abfallen auf raumen Wind und weiter bis vor den Wind.",
-    "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Der scheinbare Wind ist hier schwächer als der wahre. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es wieder halben Wind.",
+    "Der Wind kommt schräg von achtern: Das Boot liegt zwischen halbem Wind und vor dem Wind, etwa 135° zum Wind. Die Segel sind weit gefiert. Der scheinbare Wind ist hier schwächer als der wahre. Luvt man an, bis das Boot etwa 90° zum Wind liegt, segelt es halben Wind.",
     "Wind genau von achtern: Wahrer und scheinbarer Wind haben dieselbe Richtung, der scheinbare ist um den Fahrtwind schwächer. Die Segel ganz gefiert, Fock und Großsegel oft auf beiden Seiten („Butterfly“). Patenthalse: Der Baum schlägt unkontrolliert über – Verletzung, Riggschaden, Kentern!",
 };
 
@@ -88,8 +88,9 @@ constexpr std::array itemTwoDescribe{
     "Bug im Wind bleibt! 6. (VS:) Steg ist gefasst! Gegen den Wind bleibt das Boot gut zu "
     "manövrieren.",
     "1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! 4. (SF:) "
-    "Luvruder! Die Pinne liegt in Lee, die Fock bleibt, anders als bei der Wende, back stehen. Die "
-    "Pinne lässt das Boot anluven, die Fock drückt den Bug zurück: Das Boot liegt fast still.",
+    "Luvruder! Ruderblatt nach Luv, Pinne in Lee; die Fock bleibt, anders als bei der Wende, back "
+    "stehen. Die Pinne lässt das Boot anluven, die Fock drückt den Bug zurück: Das Boot liegt fast "
+    "still.",
 };
 
 constexpr std::array itemTwoImageDescribe{
@@ -183,9 +184,9 @@ constexpr std::array itemFourTitle{
 
 constexpr std::array itemFourDescribe{
     "(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot 112,5°: "
-    "Motorboot; statt (3) und (4) auch Zweifarbenlaterne, statt (1) und (2) ein Rundumlicht. Nur "
-    "ein weißes Rundumlicht: Kleinfahrzeug ohne Motor; segelt es, leuchtet es Nahenden die eigenen "
-    "Segel an.",
+    "Motorboot; statt (3) und (4) Zweifarbenlaterne, statt (1) und (2) Rundumlicht. Nur ein "
+    "weißes Rundumlicht: Kleinfahrzeug ohne Motor; segelt es, richtet es bei Annäherung ein "
+    "zweites auf die Segel.",
     "Grün an Grün und Rot an Rot geht alles klar – hat keine Not! Segelboote A und B (Seiten- und "
     "Hecklicht oder Dreifarbenlaterne im Topp, kein Topplicht) sehen beim anderen nur Grün. Ändert "
     "sich die Peilung, droht kein Zusammenstoß: Keiner darf Kurs oder Fahrt gefährlich ändern.",
@@ -280,8 +281,9 @@ constexpr std::array itemFiveDescribe{
     "beweglichen Brücke: vor dem Zeichen warten, bis die Durchfahrt frei ist. (B) B.\u20608 – "
     "Gebotszeichen: besondere Vorsicht walten lassen, z. B. vor einer Engstelle mit Einbahnverkehr.",
     "(A) A.\u20601 – Verbotszeichen: Verbot der Durchfahrt, Sperrung der Schifffahrt: Alle Fahrzeuge, auch "
-    "Kleinfahrzeuge, müssen vor dem Zeichen anhalten. (B) E.\u20603 – Hinweiszeichen: Wehr. Wehröffnungen "
-    "nicht durchfahren, wegen der Strömung Abstand halten.",
+    "Kleinfahrzeuge, müssen vor dem Zeichen anhalten. (B) E.\u20603 – Hinweiszeichen: Wehr. "
+    "Wehröffnungen nur durchfahren, wo E.\u20601 links und rechts oder D.\u20601 am Wehrsteg es "
+    "erlaubt; Abstand halten.",
     "(A) B.\u20606 – Gebotszeichen: Die angegebene Geschwindigkeit (hier 12 km/h) gegenüber dem Ufer nicht "
     "überschreiten. (B) A.\u20609 – Verbotszeichen: Geschwindigkeit verringern, schädlichen Sog und "
     "Wellenschlag vermeiden.",
